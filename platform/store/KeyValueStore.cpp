@@ -1,0 +1,20 @@
+#include "platform/store/KeyValueStore.h"
+
+#include "platform/store/MemoryStore.h"
+
+namespace fw {
+
+namespace {
+KeyValueStore* installed = nullptr;
+
+KeyValueStore& StandIn() {
+  static MemoryStore store;
+  return store;
+}
+} // namespace
+
+KeyValueStore& Store() { return installed ? *installed : StandIn(); }
+
+void InstallStore(KeyValueStore* store) { installed = store; }
+
+} // namespace fw

@@ -1,0 +1,339 @@
+// The engine's object model: hook order, delayed calls, routines, references, templates, scenes.
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+std::vector<std::string> journal;
+
+// Writes every hook it receives into the journal as "<object>.<hook>".
+class Recorder : public Behaviour<Recorder> {
+public:
+  void Awake() override { journal.push_back(name() + ".Awake"); }
+  void OnEnable() override { journal.push_back(name() + ".OnEnable"); }
+  void Start() override { journal.push_back(name() + ".Start"); }
+  void Update() override { ++updates; }
+  void OnDisable() override { journal.push_back(name() + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(name() + ".OnDestroy"); }
+
+  void Ping() { journal.push_back(name() + ".Ping"); }
+  void Say(std::string text) { journal.push_back(name() + ".Say:" + text); }
+  void Count(double n) { journal.push_back(name() + ".Count:" + std::to_string(static_cast<int>(n))); }
+  Routine Wait(std::string label) {
+    co_await WaitForSeconds(1.0f);
+    journal.push_back(name() + ".Waited:" + label);
+  }
+  static void DeclareMessages(MessageTableBuilder<Recorder>& t) {
+    t.Add("Ping", &Recorder::Ping);
+    t.Add("Say", &Recorder::Say);
+    t.Add("Count", &Recorder::Count);
+    t.Add("Wait", &Recorder::Wait);
+  }
+  int updates = 0;
+};
+
+// Holds references, to show what template copies do with them.
+class Linker : public Behaviour<Linker> {
+public:
+  ObjectRef target;
+  Ref<Recorder> recorder;
+  std::vector<ObjectRef> list;
+};
+
+class EngineTest : public ::testing::Test {
+protected:
+  void SetUp() override { journal.clear(); }
+  void Frames(int n, float dt = 1.0f / 80.0f) {
+    for (int i = 0; i < n; ++i) engine.RunFrame(dt);
+  }
+  Engine engine;
+};
+
+int IndexOf(const std::string& entry) {
+  for (size_t i = 0; i < journal.size(); ++i)
+    if (journal[i] == entry) return static_cast<int>(i);
+  return -1;
+}
+
+TEST_F(EngineTest, SceneLoadAwakesEveryObjectBeforeAnyStart) {
+  Engine::RegisterScene("HookOrder", [](Engine& e) {
+    GameObject& a = e.CreateObject("A");
+    a.AddComponent<Recorder>();
+    GameObject& b = e.CreateObject("B", &a);
+    b.AddComponent<Recorder>();
+    GameObject& hidden = e.CreateObject("Hidden");
+    hidden.AddComponent<Recorder>();
+    hidden.SetActive(false);
+    // Nothing may run while the scene is still being built.
+    EXPECT_TRUE(journal.empty());
+  });
+  ASSERT_TRUE(engine.LoadSceneNow("HookOrder"));
+  Frames(1);
+  EXPECT_EQ(journal, (std::vector<std::string>{"A.Awake", "B.Awake", "A.OnEnable", "B.OnEnable", "A.Start",
+                                               "B.Start"}));
+  // The hidden object wakes when first shown, and starts in the next frame.
+  engine.Find("A")->SetActive(true);
+  GameObject* hidden = nullptr;
+  for (GameObject* o : engine.roots())
+    if (o->name == "Hidden") hidden = o;
+  ASSERT_NE(hidden, nullptr);
+  hidden->SetActive(true);
+  Frames(1);
+  EXPECT_EQ(journal.back(), "Hidden.Start");
+  EXPECT_LT(IndexOf("Hidden.Awake"), IndexOf("Hidden.Start"));
+}
+
+TEST_F(EngineTest, LoadingAnotherSceneRemovesTheOldOneButKeepsSurvivors) {
+  Engine::RegisterScene("First", [](Engine& e) {
+    e.CreateObject("Old").AddComponent<Recorder>();
+    GameObject& keeper = e.CreateObject("Keeper");
+    keeper.AddComponent<Recorder>();
+    keeper.DontDestroyOnLoad();
+  });
+  Engine::RegisterScene("Second", [](Engine& e) { e.CreateObject("New").AddComponent<Recorder>(); });
+  engine.LoadSceneNow("First");
+  Frames(1);
+  ObjectRef old = engine.Find("Old");
+  ObjectRef keeper = engine.Find("Keeper");
+  journal.clear();
+  engine.LoadScene("Second"); // at the end of the frame
+  EXPECT_EQ(engine.sceneName(), "First");
+  Frames(1);
+  EXPECT_EQ(engine.sceneName(), "Second");
+  EXPECT_FALSE(old);
+  EXPECT_TRUE(keeper);
+  EXPECT_NE(engine.Find("New"), nullptr);
+  EXPECT_LT(IndexOf("Old.OnDisable"), IndexOf("Old.OnDestroy"));
+  EXPECT_LT(IndexOf("Old.OnDestroy"), IndexOf("New.Awake"));
+  EXPECT_EQ(IndexOf("Keeper.OnDestroy"), -1);
+}
+
+TEST_F(EngineTest, DelayedCallStallsAtTimeScaleZeroAndResumes) {
+  GameObject& o = engine.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>();
+  r.Invoke("Ping", 0.5f);
+  Frames(20); // 0.25 s
+  EXPECT_TRUE(r.IsInvoking("Ping"));
+  Time::SetTimeScale(0.0f);
+  Frames(400); // 5 s of real time, no game time
+  EXPECT_EQ(IndexOf("O.Ping"), -1);
+  EXPECT_TRUE(r.IsInvoking("Ping"));
+  Time::SetTimeScale(1.0f);
+  Frames(19);
+  EXPECT_EQ(IndexOf("O.Ping"), -1);
+  Frames(2);
+  EXPECT_NE(IndexOf("O.Ping"), -1);
+  EXPECT_FALSE(r.IsInvoking("Ping"));
+}
+
+TEST_F(EngineTest, RepeatingCallsRunUntilCancelledAndSlowMotionStretchesThem) {
+  GameObject& o = engine.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>();
+  r.InvokeRepeating("Ping", 0.5f, 0.25f);
+  Frames(80); // 1 s: at 0.5, 0.75, 1.0
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "O.Ping"), 3);
+  r.CancelInvoke("Ping");
+  Frames(80);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "O.Ping"), 3);
+
+  // 1.3 s of game time at scale 0.2 take 6.5 s of real time.
+  journal.clear();
+  Time::SetTimeScale(0.2f);
+  r.Invoke("Ping", 1.3f);
+  Frames(516); // 6.45 s
+  EXPECT_EQ(IndexOf("O.Ping"), -1);
+  Frames(8);
+  EXPECT_NE(IndexOf("O.Ping"), -1);
+}
+
+TEST_F(EngineTest, RoutineWaitsInGameOrRealSecondsAndDiesWithItsObject) {
+  GameObject& o = engine.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>();
+  r.StartRoutine("Wait", std::string("one"));
+  Frames(79);
+  EXPECT_EQ(IndexOf("O.Waited:one"), -1);
+  Frames(2);
+  EXPECT_NE(IndexOf("O.Waited:one"), -1);
+
+  bool realDone = false;
+  auto realWait = [&](Recorder&) -> Routine {
+    co_await WaitForRealSeconds(0.5f);
+    realDone = true;
+  };
+  Time::SetTimeScale(0.0f);
+  r.StartRoutine(realWait(r));
+  Frames(41);
+  EXPECT_TRUE(realDone) << "real-time waits ignore the time scale";
+  Time::SetTimeScale(1.0f);
+
+  // A routine of a removed object never resumes.
+  GameObject& doomed = engine.CreateObject("Doomed");
+  Recorder& d = doomed.AddComponent<Recorder>();
+  d.StartRoutine("Wait", std::string("never"));
+  engine.Destroy(doomed);
+  Frames(200);
+  EXPECT_EQ(IndexOf("Doomed.Waited:never"), -1);
+
+  // ... and neither does one of a hidden object.
+  GameObject& hidden = engine.CreateObject("Hidden");
+  Recorder& h = hidden.AddComponent<Recorder>();
+  h.StartRoutine("Wait", std::string("hidden"));
+  hidden.SetActive(false);
+  Frames(100);
+  hidden.SetActive(true);
+  Frames(100);
+  EXPECT_EQ(IndexOf("Hidden.Waited:hidden"), -1);
+}
+
+TEST_F(EngineTest, RoutineThatHidesItsOwnObjectEndsCleanly) {
+  GameObject& o = engine.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>();
+  int steps = 0;
+  auto selfHide = [&](GameObject& self) -> Routine {
+    ++steps;
+    co_await NextFrame{};
+    ++steps;
+    self.SetActive(false); // stops this very routine while it runs
+    co_await NextFrame{};
+    ++steps;
+  };
+  r.StartRoutine(selfHide(o));
+  EXPECT_EQ(steps, 1) << "a routine runs at once up to its first wait";
+  Frames(5);
+  EXPECT_EQ(steps, 2);
+}
+
+TEST_F(EngineTest, CallsThroughReferencesToRemovedObjectsAreDropped) {
+  GameObject& o = engine.CreateObject("O");
+  Recorder& r = o.AddComponent<Recorder>();
+  Ref<Recorder> ref(r);
+  ObjectRef objRef(o);
+  journal.clear();
+  ref.Call(&Recorder::Ping);
+  EXPECT_EQ(journal, std::vector<std::string>{"O.Ping"});
+  engine.Destroy(o);
+  EXPECT_TRUE(ref) << "removal happens at the end of the frame";
+  Frames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(objRef);
+  journal.clear();
+  ref.Call(&Recorder::Ping);
+  EXPECT_TRUE(journal.empty());
+
+  // A new object in the freed slot is not reachable through the old reference.
+  GameObject& again = engine.CreateObject("Again");
+  again.AddComponent<Recorder>();
+  EXPECT_FALSE(objRef);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(Ref<Recorder>());
+}
+
+TEST_F(EngineTest, MessagesReachEveryDeclaringComponentWithTheirArgument) {
+  GameObject& o = engine.CreateObject("O");
+  o.AddComponent<Recorder>();
+  o.AddComponent<Linker>(); // declares nothing: ignored
+  o.AddComponent<Recorder>();
+  o.SendMessage("Say", std::string("hi"));
+  o.SendMessage("Count", 3.0);
+  o.SendMessage("Unknown");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "O.Say:hi"), 2);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "O.Count:3"), 2);
+  o.SetActive(false);
+  journal.clear();
+  o.SendMessage("Ping");
+  EXPECT_TRUE(journal.empty()) << "hidden objects receive no messages";
+}
+
+TEST_F(EngineTest, TemplateCopyRemapsInternalReferencesAndKeepsExternalOnes) {
+  GameObject& outside = engine.CreateObject("Outside");
+  Recorder& outsideRecorder = outside.AddComponent<Recorder>();
+
+  GameObject& tpl = engine.CreateTemplate("Enemy");
+  GameObject& head = engine.CreateObject("Head", &tpl);
+  Recorder& headRecorder = head.AddComponent<Recorder>();
+  Linker& link = tpl.AddComponent<Linker>();
+  link.target = head;
+  link.recorder = headRecorder;
+  link.list = {ObjectRef(head), ObjectRef(outside)};
+  Linker& external = head.AddComponent<Linker>();
+  external.recorder = outsideRecorder;
+  EXPECT_EQ(IndexOf("Head.Awake"), -1) << "templates never run hooks";
+
+  GameObject& copy = engine.Instantiate(tpl, glm::vec3(4, 0, 2), glm::quat(1, 0, 0, 0));
+  GameObject* copyHead = copy.Find("Head");
+  ASSERT_NE(copyHead, nullptr);
+  Linker* copyLink = copy.GetComponent<Linker>();
+  ASSERT_NE(copyLink, nullptr);
+  EXPECT_EQ(copyLink->target.get(), copyHead);
+  EXPECT_EQ(copyLink->recorder.get(), copyHead->GetComponent<Recorder>());
+  EXPECT_EQ(copyLink->list[0].get(), copyHead);
+  EXPECT_EQ(copyLink->list[1].get(), &outside);
+  EXPECT_EQ(copyHead->GetComponent<Linker>()->recorder.get(), &outsideRecorder);
+  EXPECT_EQ(copy.transform().position(), glm::vec3(4, 0, 2));
+  EXPECT_EQ(copyHead->transform().position(), glm::vec3(4, 0, 2));
+  EXPECT_NE(IndexOf("Head.Awake"), -1);
+  // The template itself is untouched.
+  EXPECT_EQ(link.target.get(), &head);
+  EXPECT_EQ(copy.Path(), "Enemy");
+  EXPECT_EQ(copyHead->Path(), "Enemy/Head");
+}
+
+TEST_F(EngineTest, FixedStepsFollowGameTime) {
+  struct Stepper : Behaviour<Stepper> {
+    int steps = 0;
+    void FixedUpdate() override { ++steps; EXPECT_FLOAT_EQ(Time::deltaTime(), 0.02f); }
+  };
+  Stepper& s = engine.CreateObject("S").AddComponent<Stepper>();
+  Frames(80); // 1 s
+  EXPECT_NEAR(s.steps, 50, 1);
+  Time::SetTimeScale(0.0f);
+  Frames(80);
+  EXPECT_NEAR(s.steps, 50, 1);
+  Time::SetTimeScale(0.2f);
+  Frames(80);
+  EXPECT_NEAR(s.steps, 60, 1);
+  EXPECT_EQ(Time::frameCount(), 240);
+}
+
+TEST_F(EngineTest, HidingAndShowingRunsDisableAndEnableOverTheSubtree) {
+  GameObject& parent = engine.CreateObject("P");
+  parent.AddComponent<Recorder>();
+  GameObject& child = engine.CreateObject("C", &parent);
+  Recorder& c = child.AddComponent<Recorder>();
+  Frames(1);
+  journal.clear();
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  EXPECT_EQ(journal, (std::vector<std::string>{"P.OnDisable", "C.OnDisable"}));
+  int updates = c.updates;
+  Frames(3);
+  EXPECT_EQ(c.updates, updates);
+  parent.SetActive(true);
+  EXPECT_EQ(journal.back(), "C.OnEnable");
+  EXPECT_EQ(IndexOf("C.Awake"), -1) << "awake runs once";
+}
+
+TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
+  Random::Seed(42);
+  std::vector<int> first;
+  for (int i = 0; i < 100; ++i) first.push_back(Random::Range(0, 7));
+  Random::Seed(42);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(Random::Range(0, 7), first[i]);
+  for (int v : first) {
+    EXPECT_GE(v, 0);
+    EXPECT_LT(v, 7);
+  }
+  EXPECT_EQ(Random::Range(5, 5), 5);
+  EXPECT_EQ(Random::Range(-3, -2), -3);
+}
+
+} // namespace
