@@ -617,6 +617,9 @@ void Engine::RunFrame(float realSeconds) {
     next.swap(pendingScene_);
     DoLoadScene(next);
   }
+
+  // 10. Between frames: the automation script acts here, so what it sees is a finished frame.
+  for (EngineSystem* s : systems_) s->OnFrameEnd();
 }
 
 void Engine::SendApplicationPause(bool paused) {

@@ -47,6 +47,8 @@ public:
   virtual void OnDraw() {}
   // Before the objects of the scene being left are removed, and after a new scene was built and awoken.
   virtual void OnSceneUnloading() {}
+  // The frame is over (removals and scene changes done): the place to act between two frames.
+  virtual void OnFrameEnd() {}
   virtual void OnSceneLoaded(const std::string& /*name*/) {}
 };
 

@@ -1,0 +1,138 @@
+#include "app/GameRunner.h"
+
+#include "app/GameSettings.h"
+#include "app/StateDump.h"
+#include "channel/RewardNode.h"
+#include "content/Scenes.h"
+#include "platform/automation/ScriptRunner.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/os/ApplicationFlags.h"
+#include "platform/os/OpenAddress.h"
+#include "platform/store/KeyValueStore.h"
+#include "platform/store/SqliteStore.h"
+#include "platform/store/StorePath.h"
+#include "platform/store/StoreTool.h"
+
+#include <csignal>
+#include <random>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+
+namespace app {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnSignal(int) { interrupted = 1; }
+
+std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath) {
+  const std::string path = fw::ResolveStorePath(commandLinePath);
+  std::string error;
+  auto store = fw::SqliteStore::Open(path, &error);
+  if (!store) fw::LogError("store", error);
+  return store;
+}
+
+} // namespace
+
+int RunStoreCommand(const std::vector<std::string>& argsAfterStore) {
+  StoreToolArgs args = SplitStoreToolArgs(argsAfterStore);
+  auto store = OpenStore(args.storePath);
+  if (!store) return 2;
+  return fw::RunStoreTool(args.verbArgs, *store, std::cout, std::cerr);
+}
+
+int RunGame(const Options& options) {
+  if (!options.headless) {
+    fw::LogError("window", "this build has no window yet; run with --headless");
+    return 2;
+  }
+  if (!options.screenshotPath.empty()) {
+    fw::LogError("render", "--screenshot needs a window; a headless run draws nothing");
+    return 2;
+  }
+
+  std::string error;
+  const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
+  if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
+    fw::LogError("settings", error);
+    return 2;
+  }
+
+  std::unique_ptr<fw::ScriptRunner> script;
+  if (!options.scriptPath.empty()) {
+    std::ifstream in(options.scriptPath);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      fw::LogError("script", "cannot read " + options.scriptPath);
+      return 2;
+    }
+    auto commands = fw::ScriptRunner::Parse(text.str(), options.scriptPath, &error);
+    if (!commands) {
+      fw::LogError("script", error);
+      return 3;
+    }
+    script = std::make_unique<fw::ScriptRunner>(std::move(*commands), options.scriptPath, std::cout);
+  }
+  if (options.autoplay) {
+    fw::LogError("autopilot", "not available yet");
+    return 3;
+  }
+
+  content::RegisterScenes();
+  const std::string firstScene = options.scene.empty() ? content::kFirstScene : options.scene;
+  if (!fw::Engine::SceneExists(firstScene)) {
+    std::string names;
+    for (const std::string& n : fw::Engine::SceneNames()) names += (names.empty() ? "" : ", ") + n;
+    fw::LogError("scene", "no scene named \"" + firstScene + "\" (scenes: " + names + ")");
+    return 2;
+  }
+
+  auto store = OpenStore(options.storePath);
+  if (!store) return 2;
+  fw::InstallStore(store.get());
+  if (!options.lang.empty()) fw::Store().SetString("lang", options.lang);
+  if (!script) fw::LogError("store", "progress is kept in " + store->path());
+
+  fw::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::random_device{}())));
+  fw::Input::Reset();
+  fw::ClearQuitRequest();
+  std::signal(SIGINT, OnSignal);
+  std::signal(SIGTERM, OnSignal);
+
+  int status = 0;
+  {
+    fw::Engine engine;
+    fw::InputSystem input;
+    engine.AddSystem(&input);
+    if (script) engine.AddSystem(script.get());
+    RegisterStateDump();
+    RewardNode::Create(engine);
+    engine.LoadSceneNow(firstScene);
+    if (script) script->Step(); // commands before the first frame
+
+    // Headless: each frame stands for 1/fps s of real time, run as fast as the machine allows.
+    while (!fw::QuitRequested() && !interrupted) {
+      const int fps = options.fps > 0 ? options.fps : (fw::Time::targetFrameRate() > 0 ? fw::Time::targetFrameRate() : 80);
+      engine.RunFrame(1.0f / static_cast<float>(fps));
+      fw::ReapOpenedPrograms();
+      if (script && script->finished()) {
+        status = script->exitStatus();
+        break;
+      }
+    }
+    engine.SendApplicationQuit();
+    engine.Shutdown();
+  }
+  fw::InstallStore(nullptr);
+  return status;
+}
+
+} // namespace app

@@ -1,0 +1,12 @@
+// Every scene the program can open, registered with the engine by name.
+#pragma once
+
+namespace content {
+
+// The scene the program opens first unless --scene says otherwise.
+inline constexpr const char* kFirstScene = "Fenwold_Home";
+
+// Registers every scene builder (call once, before the first scene loads).
+void RegisterScenes();
+
+} // namespace content

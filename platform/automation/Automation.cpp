@@ -1,0 +1,59 @@
+#include "platform/automation/Automation.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Time.h"
+#include "platform/store/KeyValueStore.h"
+
+namespace fw::Automation {
+
+namespace {
+struct Registry {
+  PathHandler click, toggle, tap;
+  BotHandler bot;
+  ScreenshotHandler screenshot;
+  std::vector<DumpSection> sections;
+};
+Registry& R() {
+  static Registry registry;
+  return registry;
+}
+} // namespace
+
+void SetClickHandler(PathHandler handler) { R().click = std::move(handler); }
+void SetToggleHandler(PathHandler handler) { R().toggle = std::move(handler); }
+void SetTapHandler(PathHandler handler) { R().tap = std::move(handler); }
+void SetBotHandler(BotHandler handler) { R().bot = std::move(handler); }
+void SetScreenshotHandler(ScreenshotHandler handler) { R().screenshot = std::move(handler); }
+void AddDumpSection(DumpSection section) { R().sections.push_back(std::move(section)); }
+void Clear() { R() = Registry{}; }
+
+const PathHandler& ClickHandler() { return R().click; }
+const PathHandler& ToggleHandler() { return R().toggle; }
+const PathHandler& TapHandler() { return R().tap; }
+const BotHandler& Bot() { return R().bot; }
+const ScreenshotHandler& Screenshot() { return R().screenshot; }
+
+nlohmann::json Dump() {
+  nlohmann::json dump = nlohmann::json::object();
+  const Engine& engine = Engine::Current();
+  dump["scene"] = engine.sceneName();
+  dump["frame"] = engine.time().frameCount;
+  dump["time"] = engine.time().time;
+  dump["realTime"] = engine.time().unscaledTime;
+  dump["timeScale"] = engine.time().timeScale;
+
+  nlohmann::json store = nlohmann::json::object();
+  for (const StoredEntry& e : Store().List()) {
+    switch (e.kind) {
+      case StoredKind::Int: store[e.key] = e.intValue; break;
+      case StoredKind::Float: store[e.key] = e.floatValue; break;
+      case StoredKind::Text: store[e.key] = e.textValue; break;
+    }
+  }
+  dump["store"] = std::move(store);
+  dump["ui"] = {{"buttons", nlohmann::json::array()}, {"labels", nlohmann::json::array()}};
+  for (const DumpSection& section : R().sections) section(dump);
+  return dump;
+}
+
+} // namespace fw::Automation

@@ -1,0 +1,61 @@
+// The scripted driver: plays a script of one command a line against the running game.
+//
+//   wait S | frames N | click PATH | toggle PATH | stick X Y | key NAME | tap PATH | tilt X
+//   bot on|off | dump | screenshot FILE | quit          ("#" starts a comment)
+//
+// The whole script is checked when it is loaded; a malformed line is reported with its number before the
+// game starts. A command that cannot be carried out while running stops the run the same way: a message on
+// standard error naming the line, exit status 3. When the last command has run, the run ends with status 0.
+// `wait S` lets frames run until S seconds of real time have passed; `frames N` lets N frames run.
+#pragma once
+
+#include "platform/core/Engine.h"
+
+#include <functional>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+struct ScriptCommand {
+  int line = 0;
+  std::string verb;
+  std::vector<std::string> args;
+  double number = 0.0; // wait seconds, frame count, tilt
+  double number2 = 0.0; // stick Y
+};
+
+class ScriptRunner final : public EngineSystem {
+public:
+  // Parses `text` (named `source` in messages). On a malformed line, returns nullopt and sets `error`.
+  static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, const std::string& source,
+                                                         std::string* error);
+
+  ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out);
+
+  // Runs the commands due now, between two frames: once before the first frame, then after each frame.
+  // What a command queues (a key, a click) reaches the game in the next frame.
+  void Step();
+  void OnFrameEnd() override { Step(); }
+
+  bool finished() const { return finished_; }
+  int exitStatus() const { return exitStatus_; }
+
+private:
+  // Runs one command; false when the runner must wait (wait, frames) or has stopped.
+  bool Execute(const ScriptCommand& command);
+  void Fail(const ScriptCommand& command, const std::string& message);
+
+  std::vector<ScriptCommand> commands_;
+  std::string source_;
+  std::ostream& out_;
+  size_t next_ = 0;
+  double waitUntilReal_ = -1.0;
+  int64_t waitUntilFrame_ = -1;
+  bool finished_ = false;
+  int exitStatus_ = 0;
+};
+
+} // namespace fw

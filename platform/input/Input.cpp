@@ -1,0 +1,77 @@
+#include "platform/input/Input.h"
+
+#include <algorithm>
+#include <set>
+#include <vector>
+
+namespace fw::Input {
+
+namespace {
+struct QueuedKey {
+  std::string key;
+  enum Kind { Down, Up, Tap } kind;
+};
+
+struct State {
+  std::vector<QueuedKey> queue;
+  std::vector<std::string> releaseNextFrame; // keys tapped last frame
+  std::set<std::string, std::less<>> held, down, up;
+  glm::vec2 stick{0.0f};
+  bool stickHeld = false;
+  float tilt = 0.0f;
+};
+
+State& S() {
+  static State state;
+  return state;
+}
+} // namespace
+
+bool GetKeyDown(std::string_view key) { return S().down.count(key) > 0; }
+bool GetKey(std::string_view key) { return S().held.count(key) > 0; }
+bool GetKeyUp(std::string_view key) { return S().up.count(key) > 0; }
+
+void QueueKeyDown(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Down}); }
+void QueueKeyUp(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Up}); }
+void QueueKeyTap(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Tap}); }
+
+void SetScriptStick(glm::vec2 axes) {
+  S().stick = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f));
+  S().stickHeld = axes != glm::vec2(0.0f);
+}
+glm::vec2 ScriptStick() { return S().stick; }
+bool ScriptStickHeld() { return S().stickHeld; }
+
+void SetTilt(float x) { S().tilt = x; }
+float Tilt() { return S().tilt; }
+
+void Reset() { S() = State{}; }
+
+void BeginFrame() {
+  State& s = S();
+  s.down.clear();
+  s.up.clear();
+  for (const std::string& key : s.releaseNextFrame) {
+    s.held.erase(key);
+    s.up.insert(key);
+  }
+  s.releaseNextFrame.clear();
+  for (const QueuedKey& q : s.queue) {
+    if (q.kind == QueuedKey::Up) {
+      if (s.held.erase(q.key)) s.up.insert(q.key);
+      continue;
+    }
+    if (!s.held.count(q.key)) s.down.insert(q.key);
+    s.held.insert(q.key);
+    if (q.kind == QueuedKey::Tap) s.releaseNextFrame.push_back(q.key);
+  }
+  s.queue.clear();
+}
+
+} // namespace fw::Input
+
+namespace fw {
+
+void InputSystem::OnInput() { Input::BeginFrame(); }
+
+} // namespace fw

@@ -1,0 +1,54 @@
+// Keyboard, pointer and device input as the game reads it, one consistent state per frame.
+//
+// Sources (the window's event pump, the automation script) queue what happened; InputSystem turns the queue
+// into this frame's state at the start of the frame, so every hook of a frame sees the same keys. Key names
+// are short texts: "A".."Z", "0".."9", "Space", "Escape", "Enter", "Delete", "Left", "Right", "Up", "Down",
+// "LeftShift", "F11", ...
+#pragma once
+
+#include "platform/core/Engine.h"
+
+#include <glm/vec2.hpp>
+#include <string>
+#include <string_view>
+
+namespace fw::Input {
+
+// The key went down during this frame.
+bool GetKeyDown(std::string_view key);
+// The key is held.
+bool GetKey(std::string_view key);
+// The key went up during this frame.
+bool GetKeyUp(std::string_view key);
+
+// --- sources -------------------------------------------------------------------------------------------
+void QueueKeyDown(std::string_view key);
+void QueueKeyUp(std::string_view key);
+// Down during the next frame and up after it (the automation's `key NAME`).
+void QueueKeyTap(std::string_view key);
+
+// The scripted stick (the automation's `stick X Y`): held until changed; (0, 0) releases it.
+void SetScriptStick(glm::vec2 axes);
+glm::vec2 ScriptStick();
+bool ScriptStickHeld();
+
+// Device sideways acceleration, about -1..1 (an accelerometer, the automation's `tilt X`, or keys).
+void SetTilt(float x);
+float Tilt();
+
+// Forgets every key, queued or held (a new engine, a test).
+void Reset();
+// Turns the queue into this frame's state (InputSystem calls it first thing in the frame).
+void BeginFrame();
+
+} // namespace fw::Input
+
+namespace fw {
+
+// Makes the queued input this frame's state; add it to the engine before any system that reads input.
+class InputSystem final : public EngineSystem {
+public:
+  void OnInput() override;
+};
+
+} // namespace fw
