@@ -19,6 +19,8 @@
 
 #include <csignal>
 #include <random>
+#include <chrono>
+#include <thread>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -99,7 +101,10 @@ int RunGame(const Options& options) {
   if (!store) return 2;
   fw::InstallStore(store.get());
   if (!options.lang.empty()) fw::Store().SetString("lang", options.lang);
-  if (!script) fw::LogError("store", "progress is kept in " + store->path());
+  if (!script) {
+    fw::LogError("store", "progress is kept in " + store->path());
+    fw::LogError("headless", "running without a window; press Ctrl+C to stop");
+  }
 
   fw::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::random_device{}())));
   fw::Input::Reset();
@@ -118,10 +123,17 @@ int RunGame(const Options& options) {
     engine.LoadSceneNow(firstScene);
     if (script) script->Step(); // commands before the first frame
 
-    // Headless: each frame stands for 1/fps s of real time, run as fast as the machine allows.
+    // Headless: each frame stands for 1/fps s of real time. A script runs as fast as the machine allows;
+    // a run without one keeps pace with the clock, so it can be watched and stopped with Ctrl+C.
+    auto nextFrame = std::chrono::steady_clock::now();
     while (!fw::QuitRequested() && !interrupted) {
       const int fps = options.fps > 0 ? options.fps : (fw::Time::targetFrameRate() > 0 ? fw::Time::targetFrameRate() : 80);
-      engine.RunFrame(1.0f / static_cast<float>(fps));
+      const float frameSeconds = 1.0f / static_cast<float>(fps);
+      engine.RunFrame(frameSeconds);
+      if (!script) {
+        nextFrame += std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f));
+        std::this_thread::sleep_until(nextFrame);
+      }
       fw::ReapOpenedPrograms();
       if (script && script->finished()) {
         status = script->exitStatus();

@@ -1,0 +1,41 @@
+# Fenwold: `make play` sets everything up and plays; `make test` sets everything up and runs every test.
+# `make test SANITIZE=1` builds with the address and undefined-behaviour sanitizers.
+
+PACKAGES := g++ cmake ninja-build pkg-config python3 \
+            libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev \
+            libfreetype-dev libfontconfig-dev fonts-wqy-microhei libsqlite3-dev \
+            libfmt-dev libcli11-dev nlohmann-json3-dev libstb-dev \
+            libgtest-dev libgmock-dev libbenchmark-dev \
+            xvfb xauth libgl1-mesa-dri
+
+ifeq ($(SANITIZE),1)
+BUILD := build-asan
+CMAKE_FLAGS := -DFENWOLD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+else
+BUILD := build
+CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
+endif
+JOBS := $(shell nproc 2>/dev/null || echo 2)
+# Rendering tests need a display; without one they run on a virtual X server.
+XRUN := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
+
+.PHONY: play test build setup bench clean
+
+play: build
+	./$(BUILD)/fenwold --headless $(ARGS)
+
+test: build
+	cd $(BUILD) && $(XRUN) ctest --output-on-failure -j$(JOBS) --timeout 600
+
+bench: build
+	tools/run_benchmarks.sh $(BUILD)
+
+build: setup
+	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j$(JOBS)
+
+setup:
+	@tools/install_packages.sh $(PACKAGES)
+
+clean:
+	rm -rf build build-asan

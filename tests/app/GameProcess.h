@@ -1,0 +1,33 @@
+// Runs the game program in a child process and collects what it printed.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct RunResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+  // Every dump line of standard output, in order.
+  std::vector<nlohmann::json> dumps;
+};
+
+// Runs `fenwold args...` with FENWOLD_STORE/FENWOLD_SETTINGS unset and returns its exit status and output.
+RunResult RunGame(const std::vector<std::string>& args);
+
+// A fresh temporary folder for one test, removed afterwards.
+class TempDir {
+public:
+  TempDir();
+  ~TempDir();
+  std::filesystem::path path() const { return path_; }
+  std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
+  // Writes `text` to a file in the folder and returns its path.
+  std::string Write(const std::string& name, const std::string& text) const;
+
+private:
+  std::filesystem::path path_;
+};
