@@ -43,11 +43,11 @@ glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAn
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::right() const { return rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
+glm::vec3 Transform::right() const { return rotation() * glm::vec3(-1.0f, 0.0f, 0.0f); }
 glm::vec3 Transform::up() const { return rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
 
 void Transform::RotateYaw(float degrees) {
-  SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)) * rotation());
+  SetRotation(glm::angleAxis(glm::radians(-degrees), glm::vec3(0.0f, 1.0f, 0.0f)) * rotation());
 }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
@@ -56,7 +56,7 @@ void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
   dir = glm::normalize(dir);
   glm::vec3 up = worldUp;
   if (std::abs(glm::dot(dir, glm::normalize(up))) > 0.9999f) up = glm::vec3(0.0f, 0.0f, 1.0f);
-  // quatLookAtLH points +Z at the direction, matching our forward axis.
+  // quatLookAtLH maps +Z onto the direction (our forward) and +X onto up x direction, which is our left.
   SetRotation(glm::quatLookAtLH(dir, up));
 }
 

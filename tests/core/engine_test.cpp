@@ -337,3 +337,24 @@ TEST(RandomTest, SameSeedSameSequenceAndRangesHold) {
 }
 
 } // namespace
+
+namespace {
+TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
+  Engine engine;
+  GameObject& o = engine.CreateObject("O");
+  EXPECT_EQ(o.transform().forward(), glm::vec3(0, 0, 1));
+  EXPECT_EQ(o.transform().right(), glm::vec3(-1, 0, 0));
+  o.transform().RotateYaw(90.0f); // a quarter turn to the right: forward becomes the old right
+  EXPECT_NEAR(glm::distance(o.transform().forward(), glm::vec3(-1, 0, 0)), 0.0f, 1e-5f);
+  o.transform().LookAt(glm::vec3(0, 0, -10));
+  EXPECT_NEAR(glm::distance(o.transform().forward(), glm::vec3(0, 0, -1)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(o.transform().up(), glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
+
+  GameObject& child = engine.CreateObject("C", &o);
+  child.transform().localPosition = glm::vec3(0, 0, 2); // two ahead of the parent
+  o.transform().SetPosition(glm::vec3(5, 0, 0));
+  EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
+  child.SetParent(nullptr, true);
+  EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
+}
+} // namespace
