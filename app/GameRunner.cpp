@@ -1,6 +1,9 @@
 #include "app/GameRunner.h"
 
 #include "app/GameSettings.h"
+#include "app/Presentation.h"
+#include "platform/automation/Automation.h"
+#include "platform/ui/UiSystem.h"
 #include "app/StateDump.h"
 #include "channel/RewardNode.h"
 #include "content/Scenes.h"
@@ -51,11 +54,7 @@ int RunStoreCommand(const std::vector<std::string>& argsAfterStore) {
 }
 
 int RunGame(const Options& options) {
-  if (!options.headless) {
-    fw::LogError("window", "this build has no window yet; run with --headless");
-    return 2;
-  }
-  if (!options.screenshotPath.empty()) {
+  if (options.headless && !options.screenshotPath.empty()) {
     fw::LogError("render", "--screenshot needs a window; a headless run draws nothing");
     return 2;
   }
@@ -115,23 +114,61 @@ int RunGame(const Options& options) {
   int status = 0;
   {
     fw::Engine engine;
+    fw::UiSystem ui;
+    std::unique_ptr<Presentation> presentation;
+    if (!options.headless) {
+      presentation = Presentation::Create(engine, ui, &error);
+      if (!presentation) {
+        fw::LogError("window", error);
+        fw::InstallStore(nullptr);
+        return 2;
+      }
+    }
+    // The frame order of the systems is the order they are added: the window's events first, then this
+    // frame's input state, the interface, the script between frames, and the drawing last.
     fw::InputSystem input;
+    if (presentation) engine.AddSystem(&presentation->windowInput());
     engine.AddSystem(&input);
+    engine.AddSystem(&ui);
     if (script) engine.AddSystem(script.get());
+    if (presentation) engine.AddSystem(&presentation->view());
     RegisterStateDump();
     RewardNode::Create(engine);
     engine.LoadSceneNow(firstScene);
     if (script) script->Step(); // commands before the first frame
 
-    // Headless: each frame stands for 1/fps s of real time. A script runs as fast as the machine allows;
-    // a run without one keeps pace with the clock, so it can be watched and stopped with Ctrl+C.
-    auto nextFrame = std::chrono::steady_clock::now();
+    // Headless, each frame stands for 1/fps s of real time: a script runs as fast as the machine allows, a
+    // run without one keeps pace with the clock. In a window, frames take the time they take, capped at the
+    // rate the game asks for.
+    using Clock = std::chrono::steady_clock;
+    auto nextFrame = Clock::now();
+    auto lastFrame = Clock::now();
+    bool screenshotTaken = false;
     while (!fw::QuitRequested() && !interrupted) {
       const int fps = options.fps > 0 ? options.fps : (fw::Time::targetFrameRate() > 0 ? fw::Time::targetFrameRate() : 80);
       const float frameSeconds = 1.0f / static_cast<float>(fps);
-      engine.RunFrame(frameSeconds);
-      if (!script) {
+      float realSeconds = frameSeconds;
+      if (presentation) {
+        const auto now = Clock::now();
+        realSeconds = std::chrono::duration<float>(now - lastFrame).count();
+        lastFrame = now;
+        if (engine.time().frameCount == 0) realSeconds = frameSeconds;
+      }
+      engine.RunFrame(realSeconds);
+      if (presentation && !options.screenshotPath.empty() && !screenshotTaken && engine.time().unscaledTime >= 1.0) {
+        // --screenshot: the frame after a second of play, then the run ends.
+        const std::string shot = fw::Automation::Screenshot()(options.screenshotPath);
+        if (!shot.empty()) {
+          fw::LogError("render", shot);
+          status = 2;
+        }
+        screenshotTaken = true;
+        break;
+      }
+      if (presentation) presentation->Present();
+      if (!script || presentation) {
         nextFrame += std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f));
+        if (nextFrame < Clock::now() - std::chrono::milliseconds(250)) nextFrame = Clock::now();
         std::this_thread::sleep_until(nextFrame);
       }
       fw::ReapOpenedPrograms();

@@ -96,6 +96,6 @@ void DumpState(json& dump) {
 
 } // namespace
 
-void RegisterStateDump() { fw::Automation::AddDumpSection(DumpState); }
+void RegisterStateDump() { fw::Automation::SetDumpSection("state", DumpState); }
 
 } // namespace app

@@ -11,7 +11,7 @@ struct Registry {
   PathHandler click, toggle, tap;
   BotHandler bot;
   ScreenshotHandler screenshot;
-  std::vector<DumpSection> sections;
+  std::vector<std::pair<std::string, DumpSection>> sections;
 };
 Registry& R() {
   static Registry registry;
@@ -24,7 +24,14 @@ void SetToggleHandler(PathHandler handler) { R().toggle = std::move(handler); }
 void SetTapHandler(PathHandler handler) { R().tap = std::move(handler); }
 void SetBotHandler(BotHandler handler) { R().bot = std::move(handler); }
 void SetScreenshotHandler(ScreenshotHandler handler) { R().screenshot = std::move(handler); }
-void AddDumpSection(DumpSection section) { R().sections.push_back(std::move(section)); }
+void SetDumpSection(const std::string& key, DumpSection section) {
+  for (auto& [k, s] : R().sections)
+    if (k == key) {
+      s = std::move(section);
+      return;
+    }
+  R().sections.emplace_back(key, std::move(section));
+}
 void Clear() { R() = Registry{}; }
 
 const PathHandler& ClickHandler() { return R().click; }
@@ -52,7 +59,7 @@ nlohmann::json Dump() {
   }
   dump["store"] = std::move(store);
   dump["ui"] = {{"buttons", nlohmann::json::array()}, {"labels", nlohmann::json::array()}};
-  for (const DumpSection& section : R().sections) section(dump);
+  for (const auto& [key, section] : R().sections) section(dump);
   return dump;
 }
 

@@ -29,8 +29,9 @@ void SetToggleHandler(PathHandler handler);
 void SetTapHandler(PathHandler handler);
 void SetBotHandler(BotHandler handler);
 void SetScreenshotHandler(ScreenshotHandler handler);
-// Sections are added in registration order; a later section may overwrite an earlier field.
-void AddDumpSection(DumpSection section);
+// Sections run in registration order; a later section may overwrite an earlier field. Setting a section under
+// a key that is already registered replaces it in place (a module registering again after a restart).
+void SetDumpSection(const std::string& key, DumpSection section);
 void Clear();
 
 const PathHandler& ClickHandler();

@@ -186,7 +186,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
 
   // Pass 2: components, copied with the remap table in force.
   size_t next = 0;
-  detail::activeRemap = &table;
+  detail::SetActiveRemap(&table);
   for (const Pair& p : pairs)
     for (const auto& c : p.from->components_) {
       if (c->removed_) continue;
@@ -195,7 +195,7 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
       p.to->components_.push_back(std::move(copy));
       RegisterComponent(*p.to, ref, reserved[next++]);
     }
-  detail::activeRemap = nullptr;
+  detail::SetActiveRemap(nullptr);
 
   // The copied active flags take effect now, top-down.
   root.RefreshActive(parent ? parent->activeInHierarchy_ : true);

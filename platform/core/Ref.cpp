@@ -4,7 +4,12 @@
 
 namespace fw::detail {
 
-thread_local const RemapTable* activeRemap = nullptr;
+namespace {
+const RemapTable* activeRemap = nullptr;
+} // namespace
+
+const RemapTable* ActiveRemap() { return activeRemap; }
+void SetActiveRemap(const RemapTable* table) { activeRemap = table; }
 
 Handle RemapObject(Handle h) {
   if (activeRemap) {

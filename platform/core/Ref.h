@@ -29,7 +29,9 @@ struct RemapTable {
   std::unordered_map<Handle, Handle, HandleHash> objects;
   std::unordered_map<Handle, Handle, HandleHash> components;
 };
-extern thread_local const RemapTable* activeRemap;
+// Everything runs on the game-loop thread, so one process-wide slot suffices.
+const RemapTable* ActiveRemap();
+void SetActiveRemap(const RemapTable* table);
 
 Handle RemapObject(Handle h);
 Handle RemapComponent(Handle h);

@@ -38,7 +38,8 @@ std::string TempDir::Write(const std::string& name, const std::string& text) con
   return p.string();
 }
 
-RunResult RunGame(const std::vector<std::string>& args) {
+namespace {
+RunResult Run(const std::vector<std::string>& args, bool withoutDisplay) {
   TempDir io;
   const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
   posix_spawn_file_actions_t actions;
@@ -55,6 +56,7 @@ RunResult RunGame(const std::vector<std::string>& args) {
   for (char** e = environ; *e; ++e) {
     std::string v = *e;
     if (v.rfind("FENWOLD_STORE=", 0) == 0 || v.rfind("FENWOLD_SETTINGS=", 0) == 0) continue;
+    if (withoutDisplay && (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0)) continue;
     env.push_back(v);
   }
   std::vector<char*> cenv;
@@ -76,3 +78,7 @@ RunResult RunGame(const std::vector<std::string>& args) {
     if (!line.empty() && line[0] == '{') result.dumps.push_back(nlohmann::json::parse(line));
   return result;
 }
+} // namespace
+
+RunResult RunGame(const std::vector<std::string>& args) { return Run(args, false); }
+RunResult RunGameWithoutDisplay(const std::vector<std::string>& args) { return Run(args, true); }

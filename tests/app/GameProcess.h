@@ -17,6 +17,8 @@ struct RunResult {
 
 // Runs `fenwold args...` with FENWOLD_STORE/FENWOLD_SETTINGS unset and returns its exit status and output.
 RunResult RunGame(const std::vector<std::string>& args);
+// The same, as on a machine without a display (DISPLAY and WAYLAND_DISPLAY unset).
+RunResult RunGameWithoutDisplay(const std::vector<std::string>& args);
 
 // A fresh temporary folder for one test, removed afterwards.
 class TempDir {

@@ -183,7 +183,7 @@ TEST_F(HomeStart, BadStartsAndScriptsFailClearly) {
     EXPECT_EQ(r.status, c.status) << r.err;
     EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
   }
-  RunResult windowed = RunGame({"--store", store()});
+  RunResult windowed = RunGameWithoutDisplay({"--store", store()});
   EXPECT_EQ(windowed.status, 2);
   EXPECT_NE(windowed.err.find("--headless"), std::string::npos) << windowed.err;
 }

@@ -1,0 +1,90 @@
+#include "app/Presentation.h"
+
+#include "platform/audio/Audio.h"
+#include "platform/automation/Automation.h"
+#include "platform/core/Engine.h"
+#include "platform/os/ApplicationFlags.h"
+#include "platform/render/Renderer.h"
+#include "platform/text/FontAtlas.h"
+#include "platform/text/FontFinder.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/view/ViewSystem.h"
+#include "platform/view/WindowInput.h"
+#include "platform/window/Window.h"
+
+namespace app {
+
+struct Presentation::Parts {
+  fw::Engine* engine = nullptr;
+  std::unique_ptr<fw::Window> window;
+  std::unique_ptr<fw::Renderer> renderer;
+  std::unique_ptr<fw::FontAtlas> atlas;
+  std::unique_ptr<fw::Audio> audio;
+  std::unique_ptr<fw::ViewSystem> view;
+  std::unique_ptr<fw::WindowInput> input;
+  bool screenSaverOff = false;
+
+  ~Parts() {
+    if (engine) {
+      if (input) engine->RemoveSystem(input.get());
+      if (view) engine->RemoveSystem(view.get());
+    }
+    fw::Automation::SetScreenshotHandler(nullptr);
+    fw::InstallAudio(nullptr);
+    // The renderer's resources go before the context that holds them.
+    view.reset();
+    renderer.reset();
+  }
+};
+
+std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSystem& ui, std::string* error) {
+  auto p = std::unique_ptr<Presentation>(new Presentation());
+  p->parts_ = std::make_unique<Parts>();
+  Parts& parts = *p->parts_;
+  parts.engine = &engine;
+
+  fw::FontSearchResult font = fw::FindFont();
+  if (!font.found()) {
+    *error = font.error;
+    return nullptr;
+  }
+  parts.atlas = fw::FontAtlas::Create(font.font, *error);
+  if (!parts.atlas) return nullptr;
+
+  parts.window = fw::Window::Create(fw::WindowDef{}, *error);
+  if (!parts.window) {
+    *error += " (run with --headless to play without a window)";
+    return nullptr;
+  }
+  parts.renderer = fw::Renderer::Create(*error);
+  if (!parts.renderer) return nullptr;
+
+  parts.audio = std::make_unique<fw::Audio>();
+  fw::InstallAudio(parts.audio.get());
+
+  parts.view = std::make_unique<fw::ViewSystem>(*parts.renderer, *parts.atlas, &ui);
+  const glm::ivec2 drawable = parts.window->DrawableSize();
+  parts.view->SetDrawableSize(drawable);
+  ui.SetScreenSize(glm::vec2(drawable));
+  parts.input = std::make_unique<fw::WindowInput>(*parts.window, &ui, parts.view.get());
+  fw::ViewSystem* view = parts.view.get();
+  fw::Automation::SetScreenshotHandler([view](const std::string& file) { return view->Screenshot(file); });
+  return p;
+}
+
+Presentation::~Presentation() = default;
+
+fw::EngineSystem& Presentation::windowInput() { return *parts_->input; }
+fw::EngineSystem& Presentation::view() { return *parts_->view; }
+
+void Presentation::Present() {
+  Parts& parts = *parts_;
+  if (parts.screenSaverOff != fw::ScreenNeverSleep()) {
+    parts.screenSaverOff = fw::ScreenNeverSleep();
+    parts.window->SetScreenSaverEnabled(!parts.screenSaverOff);
+  }
+  parts.audio->Update(parts.engine->time().unscaledDeltaTime);
+  parts.window->Swap();
+}
+
+} // namespace app

@@ -1,0 +1,36 @@
+// What a windowed run adds to the engine: the window, the renderer, the font, the sound device, and the
+// systems that draw and read input. A headless run has none of it (the interface still runs, so scripts can
+// press buttons).
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace fw {
+class Engine;
+class EngineSystem;
+class UiSystem;
+} // namespace fw
+
+namespace app {
+
+class Presentation {
+public:
+  // Opens the window and everything drawn in it; nullptr with a one-line reason on failure.
+  static std::unique_ptr<Presentation> Create(fw::Engine& engine, fw::UiSystem& ui, std::string* error);
+  ~Presentation();
+
+  // The window's event pump (add it before every other system) and the drawing (add it last).
+  fw::EngineSystem& windowInput();
+  fw::EngineSystem& view();
+
+  // Shows the frame just drawn (after Engine::RunFrame) and applies the screen-sleep setting.
+  void Present();
+
+private:
+  Presentation() = default;
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+} // namespace app

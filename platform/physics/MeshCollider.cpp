@@ -1,0 +1,34 @@
+#include "platform/physics/MeshCollider.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+#include <atomic>
+#include <string>
+
+namespace fw {
+
+void MeshCollider::SetMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices) {
+  static std::atomic<uint64_t> versions{0};
+  auto mesh = std::make_shared<CollisionMesh>();
+  mesh->positions = std::move(positions);
+  size_t dropped = indices.size() % 3;
+  mesh->indices.reserve(indices.size() - dropped);
+  const size_t count = mesh->positions.size();
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    if (indices[i] >= count || indices[i + 1] >= count || indices[i + 2] >= count) {
+      dropped += 3;
+      continue;
+    }
+    mesh->indices.insert(mesh->indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
+  }
+  if (dropped > 0) {
+    const std::string who = !handle().IsNull() ? "\"" + gameObject().name + "\"" : std::string("a mesh collider");
+    LogErrorOnce("physics", "the collision mesh of " + who + " has indices out of range or a partial triangle; " +
+                                std::to_string(dropped) + " indices dropped");
+  }
+  mesh->version = ++versions;
+  mesh_ = std::move(mesh);
+}
+
+} // namespace fw

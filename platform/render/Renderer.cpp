@@ -1,0 +1,990 @@
+// Sections:
+//   [Resources]  mesh and texture slots with generations
+//   [Create]     programs, shared buffers, the shadow map
+//   [Frame]      per-camera passes: shadow, opaque, sky, transparent, sprites
+//   [Interface]  the interface quads and full-screen overlays
+//   [Readback]   pixels and screenshots
+#include "platform/render/Renderer.h"
+
+#include "platform/render/CameraMath.h"
+#include "platform/render/gl/GlProgram.h"
+#include "platform/render/gl/PngWriter.h"
+#include "platform/render/gl/Shaders.h"
+
+#include <epoxy/gl.h>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace fw {
+
+namespace {
+
+constexpr uint32_t kSlotBits = 20;
+constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1u;
+
+uint32_t MakeId(uint32_t slot, uint32_t generation) { return (generation << kSlotBits) | (slot + 1u); }
+
+struct Vertex {
+  float position[3];
+  float normal[3];
+  uint8_t colour[4];
+  float uv[2];
+};
+
+struct SpriteInstance {
+  float centre[4];      // xyz, rotation
+  float sizeOffset[4];  // size xy, offset xy
+  float colour[4];
+  float uvRect[4];
+};
+
+struct InterfaceVertex {
+  float position[2];
+  float uv[2];
+  float colour[4];
+  float local[2];
+  float fill[4];
+};
+
+glm::vec3 Linear(glm::vec3 c) { return c * c; }
+
+uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The six planes of a view-projection's frustum (inward normals), for sphere tests.
+struct Frustum {
+  std::array<glm::vec4, 6> planes;
+  explicit Frustum(const glm::mat4& m) {
+    const glm::mat4 t = glm::transpose(m);
+    planes = {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+    for (glm::vec4& p : planes) p /= glm::length(glm::vec3(p));
+  }
+  bool Sees(glm::vec3 centre, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+  }
+};
+
+} // namespace
+
+// [Resources] -------------------------------------------------------------------------------------------------
+
+struct Renderer::Impl {
+  struct Mesh {
+    GLuint vao = 0, vbo = 0, ibo = 0;
+    GLsizei indexCount = 0;
+    glm::vec3 centre{0.0f};
+    float radius = 0.0f;
+    uint32_t generation = 1;
+    bool live = false;
+  };
+  struct Texture {
+    GLuint name = 0;
+    int width = 0, height = 0;
+    uint32_t generation = 1;
+    bool live = false;
+  };
+
+  bool gles = false;
+  std::vector<Mesh> meshes;
+  std::vector<Texture> textures;
+
+  // Lit variants by index: bit 0 textured, bit 1 shadowed, bit 2 soft shadows.
+  gl::GlProgram litVariants[8];
+  gl::GlProgram depth, sky, sprite, ui;
+  struct LitLocations {
+    GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
+        texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
+        ambientGround, emission, cameraPos, fogOn, fogColour, fogParams, doubleSided;
+  };
+  LitLocations litLoc[8]{};
+  int litCurrent = -1;  // the variant in use, to skip redundant program switches
+  GLint depthMvp = -1;
+  struct {
+    GLint invViewProj, top, horizon, ground, sunDir, sunColour;
+  } skyLoc{};
+  struct {
+    GLint viewProj, right, up, cameraPos, fogParams, fogOn, texture, additive, fogColourSrgb;
+  } spriteLoc{};
+  GLint interfaceScreen = -1, interfaceTexture = -1;
+
+  GLuint white = 0;          // the 1x1 texture behind "no texture"
+  GLuint emptyVao = 0;       // the sky's attribute-less draw
+  GLuint spriteVao = 0, cornerVbo = 0, instanceVbo = 0;
+  GLuint interfaceVao = 0, interfaceVbo = 0, interfaceIbo = 0;
+  size_t interfaceQuadCapacity = 0;
+
+  GLuint shadowFbo = 0, shadowTex = 0;
+  int shadowSize = 2048;
+  int shadowAllocated = 0;
+
+  glm::ivec2 lastDrawable{0};
+  bool softShadows = false;
+  std::vector<SpriteInstance> instanceScratch;
+  std::vector<InterfaceVertex> interfaceScratch;
+
+  ~Impl() {
+    for (Mesh& m : meshes)
+      if (m.live) FreeMesh(m);
+    for (Texture& t : textures)
+      if (t.live) glDeleteTextures(1, &t.name);
+    glDeleteTextures(1, &white);
+    glDeleteVertexArrays(1, &emptyVao);
+    glDeleteVertexArrays(1, &spriteVao);
+    glDeleteBuffers(1, &cornerVbo);
+    glDeleteBuffers(1, &instanceVbo);
+    glDeleteVertexArrays(1, &interfaceVao);
+    glDeleteBuffers(1, &interfaceVbo);
+    glDeleteBuffers(1, &interfaceIbo);
+    glDeleteFramebuffers(1, &shadowFbo);
+    glDeleteTextures(1, &shadowTex);
+  }
+
+  static void FreeMesh(Mesh& m) {
+    glDeleteVertexArrays(1, &m.vao);
+    glDeleteBuffers(1, &m.vbo);
+    glDeleteBuffers(1, &m.ibo);
+    m.vao = m.vbo = m.ibo = 0;
+    m.indexCount = 0;
+  }
+
+  Mesh* FindMesh(MeshId id) {
+    const uint32_t slot = (id.value & kSlotMask) - 1u;
+    if (!id || slot >= meshes.size()) return nullptr;
+    Mesh& m = meshes[slot];
+    return m.live && m.generation == (id.value >> kSlotBits) ? &m : nullptr;
+  }
+  const Texture* FindTexture(TextureId id) const {
+    const uint32_t slot = (id.value & kSlotMask) - 1u;
+    if (!id || slot >= textures.size()) return nullptr;
+    const Texture& t = textures[slot];
+    return t.live && t.generation == (id.value >> kSlotBits) ? &t : nullptr;
+  }
+  GLuint TextureName(TextureId id) const {
+    const Texture* t = FindTexture(id);
+    return t ? t->name : white;
+  }
+
+  void Upload(Mesh& m, const MeshData& data) {
+    std::vector<Vertex> vertices(data.positions.size());
+    glm::vec3 lo(0.0f), hi(0.0f);
+    for (size_t i = 0; i < vertices.size(); ++i) {
+      const glm::vec3 p = data.positions[i];
+      const glm::vec3 n = i < data.normals.size() ? data.normals[i] : glm::vec3(0, 1, 0);
+      const glm::vec4 c = i < data.colours.size() ? data.colours[i] : glm::vec4(1.0f);
+      const glm::vec2 uv = i < data.uvs.size() ? data.uvs[i] : glm::vec2(0.0f);
+      Vertex& v = vertices[i];
+      std::memcpy(v.position, &p, sizeof v.position);
+      std::memcpy(v.normal, &n, sizeof v.normal);
+      v.colour[0] = ToByte(c.r);
+      v.colour[1] = ToByte(c.g);
+      v.colour[2] = ToByte(c.b);
+      v.colour[3] = ToByte(c.a);
+      std::memcpy(v.uv, &uv, sizeof v.uv);
+      lo = i == 0 ? p : glm::min(lo, p);
+      hi = i == 0 ? p : glm::max(hi, p);
+    }
+    std::vector<uint32_t> indices;
+    if (data.indices.empty()) {
+      indices.resize(vertices.size() / 3 * 3);
+      for (size_t i = 0; i < indices.size(); ++i) indices[i] = uint32_t(i);
+    } else {
+      // An index past the vertices would read outside the buffer: such triangles are dropped.
+      indices.reserve(data.indices.size());
+      for (size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+        const uint32_t a = data.indices[t], b = data.indices[t + 1], c = data.indices[t + 2];
+        if (a < vertices.size() && b < vertices.size() && c < vertices.size()) indices.insert(indices.end(), {a, b, c});
+      }
+    }
+    m.centre = (lo + hi) * 0.5f;
+    m.radius = 0.0f;
+    for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::length(p - m.centre));
+    m.indexCount = GLsizei(indices.size());
+
+    if (!m.vao) {
+      glGenVertexArrays(1, &m.vao);
+      glGenBuffers(1, &m.vbo);
+      glGenBuffers(1, &m.ibo);
+    }
+    glBindVertexArray(m.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
+                 GL_STATIC_DRAW);
+    const GLsizei stride = sizeof(Vertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    glBindVertexArray(0);
+  }
+
+  void EnsureShadowMap() {
+    if (shadowAllocated == shadowSize) return;
+    if (!shadowTex) glGenTextures(1, &shadowTex);
+    glBindTexture(GL_TEXTURE_2D, shadowTex);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, shadowSize, shadowSize, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+    // Hardware comparison with linear filtering: every look-up is already a 2x2 percentage-closer filter.
+    // (Measured on llvmpipe: cheaper than fetching texels and comparing in the shader.)
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    shadowAllocated = shadowSize;
+  }
+
+  // [Frame] ---------------------------------------------------------------------------------------------------
+
+  struct ShadowSetup {
+    bool on = false;
+    glm::mat4 lightViewProj{1.0f};
+    glm::mat4 textureMatrix{1.0f};  // world to shadow-map texture coordinates and depth
+    float texel = 0.0f;             // metres per shadow texel
+  };
+
+  static glm::vec3 ShadowCentre(const RenderFrame& frame, const std::vector<const CameraView*>& cameras) {
+    const DirectionalLight& light = frame.light;
+    if (light.shadowCenter) return *light.shadowCenter;
+    if (cameras.empty()) return glm::vec3(0.0f);
+    // Where the first camera's view axis meets the ground (y = 0) nearby; else a radius ahead of it.
+    const glm::mat4 inv = glm::inverse(cameras.front()->view);
+    const glm::vec3 eye(inv[3]), forward = -glm::normalize(glm::vec3(inv[2]));
+    if (forward.y < -1e-3f) {
+      const float t = -eye.y / forward.y;
+      if (t > 0.0f && t < 3.0f * light.shadowRadius) return eye + forward * t;
+    }
+    return eye + forward * light.shadowRadius;
+  }
+
+  ShadowSetup ShadowPass(const RenderFrame& frame, const std::vector<const CameraView*>& cameras, RenderStats& stats) {
+    ShadowSetup setup;
+    const DirectionalLight& light = frame.light;
+    if (!light.shadows || light.shadowRadius <= 0.0f || glm::length(light.direction) < 1e-6f) return setup;
+    EnsureShadowMap();
+    const glm::vec3 dir = glm::normalize(light.direction);
+    const float r = light.shadowRadius;
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    // Snap the centre to whole texels in the light's plane, so the shadows do not shimmer as the camera moves.
+    const glm::mat4 rotation = glm::lookAt(glm::vec3(0.0f), dir, up);
+    setup.texel = 2.0f * r / float(shadowSize);
+    glm::vec3 c = glm::vec3(rotation * glm::vec4(ShadowCentre(frame, cameras), 1.0f));
+    c.x = std::floor(c.x / setup.texel) * setup.texel;
+    c.y = std::floor(c.y / setup.texel) * setup.texel;
+    const glm::vec3 centre = glm::vec3(glm::inverse(rotation) * glm::vec4(c, 1.0f));
+    const glm::mat4 view = glm::lookAt(centre - dir * (2.0f * r), centre, up);
+    const glm::mat4 proj = glm::ortho(-r, r, -r, r, 0.0f, 4.0f * r);
+    setup.lightViewProj = proj * view;
+    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    setup.textureMatrix = bias * setup.lightViewProj;
+    setup.on = true;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
+    glViewport(0, 0, shadowSize, shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 2.0f);
+    depth.Use();
+    const Frustum frustum(setup.lightViewProj);
+    for (const DrawItem& item : frame.draws) {
+      if (!item.material.castShadows || item.material.colour.a < 0.5f) continue;
+      Mesh* m = FindMesh(item.mesh);
+      if (!m || m->indexCount == 0) continue;
+      const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                    glm::length(glm::vec3(item.model[2]))});
+      if (!frustum.Sees(glm::vec3(item.model * glm::vec4(m->centre, 1.0f)), m->radius * scale)) continue;
+      if (item.material.doubleSided) glDisable(GL_CULL_FACE);
+      const glm::mat4 mvp = setup.lightViewProj * item.model;
+      glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+      glBindVertexArray(m->vao);
+      glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
+      if (item.material.doubleSided) glEnable(GL_CULL_FACE);
+      stats.drawCalls++;
+      stats.shadowTriangles += m->indexCount / 3;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return setup;
+  }
+
+  void SetFrameUniforms(const RenderFrame& frame, const ShadowSetup& shadow) {
+    const DirectionalLight& light = frame.light;
+    const glm::vec3 toLight = glm::length(light.direction) > 1e-6f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
+    const glm::vec3 sun = Linear(light.colour) * std::max(light.intensity, 0.0f);
+    const glm::vec3 sky = Linear(frame.ambientSky), ground = Linear(frame.ambientGround);
+    const float texel = std::max(light.shadowSoftness, 0.0f) * 0.5f / float(shadowSize);
+    const float span = std::max(frame.fog.end - frame.fog.start, 1e-3f);
+    for (int v = 0; v < 8; ++v) {
+      const LitLocations& l = litLoc[v];
+      litVariants[v].Use();
+      glUniform3fv(l.lightDir, 1, glm::value_ptr(toLight));
+      glUniform3fv(l.lightColour, 1, glm::value_ptr(sun));
+      glUniform3fv(l.ambientSky, 1, glm::value_ptr(sky));
+      glUniform3fv(l.ambientGround, 1, glm::value_ptr(ground));
+      glUniformMatrix4fv(l.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow.textureMatrix));
+      glUniform1f(l.shadowNormalOffset, shadow.texel * 1.5f);
+      glUniform2f(l.shadowTexel, texel, texel);
+      glUniform1f(l.shadowStrength, std::clamp(light.shadowStrength, 0.0f, 1.0f));
+      glUniform1i(l.texture, 0);
+      glUniform1i(l.shadowMap, 1);
+      glUniform3fv(l.fogColour, 1, glm::value_ptr(frame.fog.colour));
+      glUniform3f(l.fogParams, frame.fog.start, 1.0f / span, std::clamp(frame.fog.maxAmount, 0.0f, 1.0f));
+    }
+    litCurrent = -1;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadow.on ? shadowTex : 0);
+    glActiveTexture(GL_TEXTURE0);
+    softShadows = light.shadowSoftness > 1.0f;
+
+    sprite.Use();
+    glUniform1i(spriteLoc.texture, 0);
+    glUniform3f(spriteLoc.fogParams, frame.fog.start, 1.0f / span, std::clamp(frame.fog.maxAmount, 0.0f, 1.0f));
+    glUniform1f(spriteLoc.fogOn, frame.fog.enabled ? 1.0f : 0.0f);
+    glUniform3fv(spriteLoc.fogColourSrgb, 1, glm::value_ptr(frame.fog.colour));
+  }
+
+  int LitVariant(const Material& mat, bool shadowOn) const {
+    const bool shadowed = shadowOn && mat.receiveShadows && !mat.unlit;
+    return (FindTexture(mat.texture) ? 1 : 0) | (shadowed ? 2 : 0) | (shadowed && softShadows ? 4 : 0);
+  }
+
+  void DrawLit(const RenderFrame& frame, const DrawItem& item, Mesh& m, bool shadowOn, RenderStats& stats) {
+    const Material& mat = item.material;
+    const int variant = LitVariant(mat, shadowOn);
+    if (variant != litCurrent) {
+      litVariants[variant].Use();
+      litCurrent = variant;
+    }
+    const LitLocations& l = litLoc[variant];
+    glUniformMatrix4fv(l.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    const glm::mat3 normalMatrix = glm::inverseTranspose(glm::mat3(item.model));
+    glUniformMatrix3fv(l.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniform4fv(l.colour, 1, glm::value_ptr(mat.colour));
+    glUniform1f(l.vertexColours, mat.vertexColours ? 1.0f : 0.0f);
+    glBindTexture(GL_TEXTURE_2D, TextureName(mat.texture));
+    glUniform1f(l.unlit, mat.unlit ? 1.0f : 0.0f);
+    glUniform3fv(l.emission, 1, glm::value_ptr(mat.emission));
+    glUniform1f(l.doubleSided, mat.doubleSided ? 1.0f : 0.0f);
+    glUniform1f(l.fogOn, frame.fog.enabled && mat.fog ? 1.0f : 0.0f);
+    if (mat.doubleSided) glDisable(GL_CULL_FACE);
+    glBindVertexArray(m.vao);
+    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    if (mat.doubleSided) glEnable(GL_CULL_FACE);
+    stats.drawCalls++;
+    stats.triangles += m.indexCount / 3;
+  }
+
+  struct Sprite {
+    float distance;
+    SpriteInstance instance;
+    GLuint texture;
+    BlendMode blend;
+    bool upright;
+    bool depthTest;
+  };
+
+  void DrawSprites(const RenderFrame& frame, const CameraView& camera, const glm::mat4& viewProj, glm::vec3 eye,
+                   RenderStats& stats) {
+    const glm::mat4 inv = glm::inverse(camera.view);
+    const glm::vec3 right = glm::normalize(glm::vec3(inv[0])), up = glm::normalize(glm::vec3(inv[1]));
+    const glm::vec3 forward = -glm::normalize(glm::vec3(inv[2]));
+    std::vector<Sprite> sprites;
+    auto visible = [&](uint32_t layer) { return layer < 32 && (camera.cullingMask >> layer) & 1u; };
+    for (const Billboard& b : frame.billboards) {
+      if (!visible(b.layer)) continue;
+      Sprite s;
+      s.distance = glm::dot(b.position - eye, forward);
+      if (s.distance < camera.nearPlane * 0.5f && !camera.orthographic) continue;
+      s.instance = {{b.position.x, b.position.y, b.position.z, b.rotation},
+                    {b.size.x, b.size.y, b.offset.x, b.offset.y},
+                    {b.colour.r, b.colour.g, b.colour.b, b.colour.a},
+                    {b.uvRect.x, b.uvRect.y, b.uvRect.z, b.uvRect.w}};
+      s.texture = TextureName(b.texture);
+      s.blend = b.blend;
+      s.upright = b.upright;
+      s.depthTest = b.depthTest;
+      sprites.push_back(s);
+    }
+    for (const ParticleBatch& batch : frame.particles) {
+      if (!visible(batch.layer)) continue;
+      const GLuint texture = TextureName(batch.texture);
+      for (const ParticleQuad& p : batch.particles) {
+        Sprite s;
+        s.distance = glm::dot(p.position - eye, forward);
+        if (s.distance < camera.nearPlane * 0.5f && !camera.orthographic) continue;
+        s.instance = {{p.position.x, p.position.y, p.position.z, p.rotation},
+                      {p.size, p.size, 0.0f, 0.0f},
+                      {p.colour.r, p.colour.g, p.colour.b, p.colour.a},
+                      {0.0f, 0.0f, 1.0f, 1.0f}};
+        s.texture = texture;
+        s.blend = batch.blend;
+        s.upright = false;
+        s.depthTest = true;
+        sprites.push_back(s);
+      }
+    }
+    if (sprites.empty()) return;
+    // Far to near, so blended sprites cover each other correctly; equal states stay in one draw.
+    std::stable_sort(sprites.begin(), sprites.end(), [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
+    instanceScratch.resize(sprites.size());
+    for (size_t i = 0; i < sprites.size(); ++i) instanceScratch[i] = sprites[i].instance;
+
+    sprite.Use();
+    glUniformMatrix4fv(spriteLoc.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(spriteLoc.cameraPos, 1, glm::value_ptr(eye));
+    glBindVertexArray(spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(instanceScratch.size() * sizeof(SpriteInstance)), instanceScratch.data(),
+                 GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    const glm::vec3 flatRight = glm::length(glm::vec3(right.x, 0, right.z)) > 1e-4f
+                                    ? glm::normalize(glm::vec3(right.x, 0, right.z))
+                                    : glm::vec3(1, 0, 0);
+    size_t start = 0;
+    while (start < sprites.size()) {
+      const Sprite& first = sprites[start];
+      size_t end = start + 1;
+      while (end < sprites.size() && sprites[end].texture == first.texture && sprites[end].blend == first.blend &&
+             sprites[end].upright == first.upright && sprites[end].depthTest == first.depthTest)
+        ++end;
+      const glm::vec3 r = first.upright ? flatRight : right;
+      const glm::vec3 u = first.upright ? glm::vec3(0, 1, 0) : up;
+      glUniform3fv(spriteLoc.right, 1, glm::value_ptr(r));
+      glUniform3fv(spriteLoc.up, 1, glm::value_ptr(u));
+      const bool additive = first.blend == BlendMode::Additive;
+      glUniform1f(spriteLoc.additive, additive ? 1.0f : 0.0f);
+      glBlendFunc(GL_SRC_ALPHA, additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+      if (first.depthTest)
+        glEnable(GL_DEPTH_TEST);
+      else
+        glDisable(GL_DEPTH_TEST);
+      glBindTexture(GL_TEXTURE_2D, first.texture);
+      // No base-instance draw in GL 3.3 / ES 3.0: point the instance attributes at this run instead.
+      const size_t base = start * sizeof(SpriteInstance);
+      for (GLuint a = 0; a < 4; ++a)
+        glVertexAttribPointer(1 + a, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance),
+                              reinterpret_cast<void*>(base + a * 4 * sizeof(float)));
+      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, GLsizei(end - start));
+      stats.drawCalls++;
+      stats.triangles += int(2 * (end - start));
+      start = end;
+    }
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+  }
+
+  void DrawCamera(const RenderFrame& frame, const CameraView& camera, glm::ivec2 drawable, const ShadowSetup& shadow,
+                  RenderStats& stats) {
+    const glm::ivec4 vp = ViewportPixels(camera, drawable);
+    if (vp.z <= 0 || vp.w <= 0) return;
+    glViewport(vp.x, vp.y, vp.z, vp.w);
+    glScissor(vp.x, vp.y, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+    case ClearMode::Colour:
+      glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, camera.clearColour.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      break;
+    case ClearMode::Sky:
+    case ClearMode::DepthOnly:
+      glClear(GL_DEPTH_BUFFER_BIT);  // the sky covers every pixel the world leaves
+      break;
+    case ClearMode::Nothing:
+      break;
+    }
+    const glm::mat4 proj = ProjectionMatrix(camera, float(vp.z) / float(vp.w));
+    const glm::mat4 viewProj = proj * camera.view;
+    const glm::vec3 eye(glm::inverse(camera.view)[3]);
+    const Frustum frustum(viewProj);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CCW);
+    glDisable(GL_BLEND);
+
+    // Opaque first (grouped by texture, then mesh), then transparent far to near.
+    struct Entry {
+      const DrawItem* item;
+      Mesh* mesh;
+      float distance;
+    };
+    std::vector<Entry> opaque, transparent;
+    for (const DrawItem& item : frame.draws) {
+      if (item.layer >= 32 || !((camera.cullingMask >> item.layer) & 1u)) continue;
+      Mesh* m = FindMesh(item.mesh);
+      if (!m || m->indexCount == 0 || item.material.colour.a <= 0.0f) continue;
+      const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
+                                    glm::length(glm::vec3(item.model[2]))});
+      const glm::vec3 centre(item.model * glm::vec4(m->centre, 1.0f));
+      if (!frustum.Sees(centre, m->radius * scale)) {
+        stats.culled++;
+        continue;
+      }
+      (item.material.colour.a < 0.999f ? transparent : opaque).push_back({&item, m, glm::distance(centre, eye)});
+    }
+    std::sort(opaque.begin(), opaque.end(), [&](const Entry& a, const Entry& b) {
+      const int va = LitVariant(a.item->material, shadow.on), vb = LitVariant(b.item->material, shadow.on);
+      if (va != vb) return va < vb;
+      if (a.item->material.texture.value != b.item->material.texture.value)
+        return a.item->material.texture.value < b.item->material.texture.value;
+      return a.distance < b.distance;  // near first: later fragments fail the depth test early
+    });
+    std::sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
+
+    for (int v = 0; v < 8; ++v) {
+      litVariants[v].Use();
+      glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+      glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
+    }
+    litCurrent = -1;
+    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, shadow.on, stats);
+
+    if (camera.clear == ClearMode::Sky) {
+      sky.Use();
+      const glm::mat4 invViewProj = glm::inverse(viewProj);
+      litCurrent = -1;
+      glUniformMatrix4fv(skyLoc.invViewProj, 1, GL_FALSE, glm::value_ptr(invViewProj));
+      glUniform3fv(skyLoc.top, 1, glm::value_ptr(camera.skyTop));
+      glUniform3fv(skyLoc.horizon, 1, glm::value_ptr(camera.skyHorizon));
+      glUniform3fv(skyLoc.ground, 1, glm::value_ptr(camera.skyGround));
+      const glm::vec3 sunDir = glm::length(frame.light.direction) > 1e-6f ? -glm::normalize(frame.light.direction)
+                                                                         : glm::vec3(0, 1, 0);
+      glUniform3fv(skyLoc.sunDir, 1, glm::value_ptr(sunDir));
+      glUniform3fv(skyLoc.sunColour, 1, glm::value_ptr(frame.light.colour));
+      glDepthMask(GL_FALSE);
+      glBindVertexArray(emptyVao);
+      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glDepthMask(GL_TRUE);
+      stats.drawCalls++;
+    }
+
+    if (!transparent.empty()) {
+      litCurrent = -1;
+      glEnable(GL_BLEND);
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, shadow.on, stats);
+      glDepthMask(GL_TRUE);
+      glDisable(GL_BLEND);
+    }
+    if (camera.drawBillboards) DrawSprites(frame, camera, viewProj, eye, stats);
+    glDisable(GL_SCISSOR_TEST);
+  }
+
+  // [Interface] -----------------------------------------------------------------------------------------------
+
+  void EnsureInterfaceIndices(size_t quads) {
+    if (quads <= interfaceQuadCapacity) return;
+    interfaceQuadCapacity = std::max<size_t>(quads, interfaceQuadCapacity * 2);
+    std::vector<uint32_t> indices(interfaceQuadCapacity * 6);
+    for (size_t q = 0; q < interfaceQuadCapacity; ++q) {
+      const uint32_t v = uint32_t(q * 4);
+      const uint32_t quad[6] = {v, v + 1, v + 2, v, v + 2, v + 3};
+      std::copy(quad, quad + 6, indices.begin() + std::ptrdiff_t(q * 6));
+    }
+    glBindVertexArray(interfaceVao);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, interfaceIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(), GL_STATIC_DRAW);
+  }
+
+  struct InterfaceRun {
+    size_t firstQuad, quadCount;
+    GLuint texture;
+    bool scissor;
+    glm::ivec4 box;  // GL pixels, bottom-left origin
+  };
+
+  void AddQuad(const OverlayQuad& q, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
+    const glm::vec2 pos = q.position * scale, size = q.size * scale;
+    const glm::vec2 centre = pos + size * 0.5f;
+    const float c = std::cos(q.rotation), s = std::sin(q.rotation);
+    const glm::vec2 locals[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const float mode = q.fill == FillMode::Horizontal ? 1.0f
+                       : q.fill == FillMode::Vertical ? 2.0f
+                       : q.fill == FillMode::Radial   ? 3.0f
+                                                      : 0.0f;
+    for (const glm::vec2& l : locals) {
+      const glm::vec2 d = (l - 0.5f) * size;
+      // Screen y points down, so this turns clockwise on screen for positive angles.
+      const glm::vec2 p = centre + glm::vec2(d.x * c - d.y * s, d.x * s + d.y * c);
+      InterfaceVertex v;
+      v.position[0] = p.x;
+      v.position[1] = p.y;
+      v.uv[0] = q.uvRect.x + (q.uvRect.z - q.uvRect.x) * l.x;
+      v.uv[1] = q.uvRect.y + (q.uvRect.w - q.uvRect.y) * l.y;
+      v.colour[0] = q.colour.r;
+      v.colour[1] = q.colour.g;
+      v.colour[2] = q.colour.b;
+      v.colour[3] = q.colour.a;
+      v.local[0] = l.x;
+      v.local[1] = l.y;
+      v.fill[0] = mode;
+      v.fill[1] = std::clamp(q.fillAmount, 0.0f, 1.0f);
+      v.fill[2] = q.fillReverse ? 1.0f : 0.0f;
+      v.fill[3] = 0.0f;
+      interfaceScratch.push_back(v);
+    }
+    const GLuint texture = TextureName(q.texture);
+    glm::ivec4 box(0);
+    if (q.scissor) {
+      const glm::vec4 r = *q.scissor * scale;
+      const int x0 = int(std::floor(r.x)), x1 = int(std::ceil(r.x + r.z));
+      const int y0 = int(std::floor(r.y)), y1 = int(std::ceil(r.y + r.w));
+      box = {x0, drawable.y - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    }
+    const size_t index = interfaceScratch.size() / 4 - 1;
+    if (!runs.empty()) {
+      InterfaceRun& last = runs.back();
+      if (last.texture == texture && last.scissor == q.scissor.has_value() && (!last.scissor || last.box == box)) {
+        last.quadCount++;
+        return;
+      }
+    }
+    runs.push_back({index, 1, texture, q.scissor.has_value(), box});
+  }
+
+  void DrawInterface(const RenderFrame& frame, glm::ivec2 drawable, RenderStats& stats) {
+    float scale = 1.0f;
+    if (frame.interfaceSpace.reference && frame.interfaceSpace.reference->x > 0 && frame.interfaceSpace.reference->y > 0) {
+      const glm::vec2 ref = *frame.interfaceSpace.reference;
+      const float m = std::clamp(frame.interfaceSpace.match, 0.0f, 1.0f);
+      scale = std::exp(glm::mix(std::log(drawable.x / ref.x), std::log(drawable.y / ref.y), m));
+    }
+    interfaceScratch.clear();
+    std::vector<InterfaceRun> runs;
+    auto addOverlays = [&](bool above) {
+      for (const ScreenOverlay& o : frame.overlays) {
+        if (o.aboveInterface != above || o.colour.a <= 0.0f) continue;
+        OverlayQuad q;
+        q.size = glm::vec2(drawable) / scale;
+        q.colour = o.colour;
+        q.texture = o.texture;
+        AddQuad(q, scale, drawable, runs);
+      }
+    };
+    addOverlays(false);
+    for (const OverlayQuad& q : frame.interface)
+      if (q.colour.a > 0.0f && q.size.x != 0.0f && q.size.y != 0.0f) AddQuad(q, scale, drawable, runs);
+    addOverlays(true);
+    if (runs.empty()) return;
+
+    glViewport(0, 0, drawable.x, drawable.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    ui.Use();
+    glUniform2f(interfaceScreen, float(drawable.x), float(drawable.y));
+    glUniform1i(interfaceTexture, 0);
+    EnsureInterfaceIndices(interfaceScratch.size() / 4);
+    glBindVertexArray(interfaceVao);
+    glBindBuffer(GL_ARRAY_BUFFER, interfaceVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interfaceScratch.size() * sizeof(InterfaceVertex)), interfaceScratch.data(),
+                 GL_STREAM_DRAW);
+    for (const InterfaceRun& run : runs) {
+      if (run.scissor) {
+        if (run.box.z == 0 || run.box.w == 0) continue;
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(run.box.x, run.box.y, run.box.z, run.box.w);
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      glBindTexture(GL_TEXTURE_2D, run.texture);
+      glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(run.firstQuad * 6 * sizeof(uint32_t)));
+      stats.drawCalls++;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+  }
+};
+
+// [Create] ----------------------------------------------------------------------------------------------------
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {}
+Renderer::~Renderer() = default;
+
+std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
+  if (!glGetString(GL_VERSION)) {
+    error = "renderer: no current GL context";
+    return nullptr;
+  }
+  const bool gles = !epoxy_is_desktop_gl();
+  const int version = epoxy_gl_version();
+  if ((gles && version < 30) || (!gles && version < 33)) {
+    error = "renderer: OpenGL 3.3 or OpenGL ES 3.0 needed, the context offers " + std::to_string(version / 10) + "." +
+            std::to_string(version % 10);
+    return nullptr;
+  }
+  std::unique_ptr<Renderer> self(new Renderer());
+  Impl& r = *self->impl_;
+  r.gles = gles;
+  for (int v = 0; v < 8; ++v) {
+    if ((v & 4) && !(v & 2)) continue;  // soft shadows without shadows: never used
+    const std::string defines = std::string(v & 1 ? "#define TEXTURED\n" : "") + (v & 2 ? "#define SHADOWED\n" : "") +
+                                (v & 4 ? "#define SOFT_SHADOWS\n" : "");
+    if (!r.litVariants[v].Build("lit", gl::kLitVertex, gl::kLitFragment, gles, error, defines)) {
+      error = "renderer: " + error;
+      return nullptr;
+    }
+    const gl::GlProgram& p = r.litVariants[v];
+    r.litLoc[v] = {p.Uniform("uModel"), p.Uniform("uNormalMatrix"), p.Uniform("uViewProj"), p.Uniform("uShadowMatrix"),
+                   p.Uniform("uShadowNormalOffset"), p.Uniform("uColour"), p.Uniform("uVertexColours"),
+                   p.Uniform("uTexture"), p.Uniform("uUnlit"), p.Uniform("uShadowMap"),
+                   p.Uniform("uShadowTexel"), p.Uniform("uShadowStrength"), p.Uniform("uLightDir"),
+                   p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
+                   p.Uniform("uEmission"), p.Uniform("uCameraPos"), p.Uniform("uFogOn"), p.Uniform("uFogColour"),
+                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided")};
+  }
+  if (!r.depth.Build("depth", gl::kDepthVertex, gl::kDepthFragment, gles, error) ||
+      !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
+      !r.sprite.Build("sprite", gl::kSpriteVertex, gl::kSpriteFragment, gles, error) ||
+      !r.ui.Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error)) {
+    error = "renderer: " + error;
+    return nullptr;
+  }
+  r.depthMvp = r.depth.Uniform("uLightMvp");
+  r.skyLoc = {r.sky.Uniform("uInvViewProj"), r.sky.Uniform("uTop"),    r.sky.Uniform("uHorizon"),
+              r.sky.Uniform("uGround"),      r.sky.Uniform("uSunDir"), r.sky.Uniform("uSunColour")};
+  const gl::GlProgram& s = r.sprite;
+  r.spriteLoc = {s.Uniform("uViewProj"), s.Uniform("uRight"),   s.Uniform("uUp"),
+                 s.Uniform("uCameraPos"), s.Uniform("uFogParams"), s.Uniform("uFogOn"),
+                 s.Uniform("uTexture"),   s.Uniform("uAdditive"),  s.Uniform("uFogColourSrgb")};
+  r.interfaceScreen = r.ui.Uniform("uScreen");
+  r.interfaceTexture = r.ui.Uniform("uTexture");
+
+  const uint8_t white[4] = {255, 255, 255, 255};
+  glGenTextures(1, &r.white);
+  glBindTexture(GL_TEXTURE_2D, r.white);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, white);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+
+  glGenVertexArrays(1, &r.emptyVao);
+
+  glGenVertexArrays(1, &r.spriteVao);
+  glBindVertexArray(r.spriteVao);
+  const float corners[8] = {-0.5f, -0.5f, 0.5f, -0.5f, -0.5f, 0.5f, 0.5f, 0.5f};
+  glGenBuffers(1, &r.cornerVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, r.cornerVbo);
+  glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glGenBuffers(1, &r.instanceVbo);
+  glBindBuffer(GL_ARRAY_BUFFER, r.instanceVbo);
+  for (GLuint a = 1; a <= 4; ++a) {
+    glEnableVertexAttribArray(a);
+    glVertexAttribPointer(a, 4, GL_FLOAT, GL_FALSE, sizeof(SpriteInstance),
+                          reinterpret_cast<void*>((a - 1) * 4 * sizeof(float)));
+    glVertexAttribDivisor(a, 1);
+  }
+
+  glGenVertexArrays(1, &r.interfaceVao);
+  glBindVertexArray(r.interfaceVao);
+  glGenBuffers(1, &r.interfaceVbo);
+  glGenBuffers(1, &r.interfaceIbo);
+  glBindBuffer(GL_ARRAY_BUFFER, r.interfaceVbo);
+  const GLsizei stride = sizeof(InterfaceVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, colour)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, local)));
+  glEnableVertexAttribArray(4);
+  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, fill)));
+  r.EnsureInterfaceIndices(256);
+  glBindVertexArray(0);
+
+  GLint maxTexture = 2048;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  r.shadowSize = std::min(2048, int(maxTexture));
+  return self;
+}
+
+void Renderer::SetShadowMapSize(int size) {
+  GLint maxTexture = 2048;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  impl_->shadowSize = std::clamp(size, 64, int(maxTexture));
+}
+
+MeshId Renderer::CreateMesh(const MeshData& mesh) {
+  auto& meshes = impl_->meshes;
+  size_t slot = 0;
+  while (slot < meshes.size() && meshes[slot].live) ++slot;
+  if (slot == meshes.size()) {
+    if (slot >= kSlotMask) return {};
+    meshes.emplace_back();
+  }
+  Impl::Mesh& m = meshes[slot];
+  m.live = true;
+  impl_->Upload(m, mesh);
+  return MeshId{MakeId(uint32_t(slot), m.generation)};
+}
+
+bool Renderer::UpdateMesh(MeshId id, const MeshData& mesh) {
+  Impl::Mesh* m = impl_->FindMesh(id);
+  if (!m) return false;
+  impl_->Upload(*m, mesh);
+  return true;
+}
+
+void Renderer::DestroyMesh(MeshId id) {
+  Impl::Mesh* m = impl_->FindMesh(id);
+  if (!m) return;
+  Impl::FreeMesh(*m);
+  m->live = false;
+  m->generation = (m->generation + 1) & ((1u << (32 - kSlotBits)) - 1u);
+  if (m->generation == 0) m->generation = 1;
+}
+
+TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, const TextureDef& def) {
+  if (width <= 0 || height <= 0) return {};
+  auto& textures = impl_->textures;
+  size_t slot = 0;
+  while (slot < textures.size() && textures[slot].live) ++slot;
+  if (slot == textures.size()) {
+    if (slot >= kSlotMask) return {};
+    textures.emplace_back();
+  }
+  Impl::Texture& t = textures[slot];
+  glGenTextures(1, &t.name);
+  glBindTexture(GL_TEXTURE_2D, t.name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  const GLint mag = def.linear ? GL_LINEAR : GL_NEAREST;
+  const GLint min = def.mipmaps ? (def.linear ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST_MIPMAP_NEAREST) : mag;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, min);
+  const GLint wrap = def.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  if (def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  t.width = width;
+  t.height = height;
+  t.live = true;
+  return TextureId{MakeId(uint32_t(slot), t.generation)};
+}
+
+bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) {
+  const Impl::Texture* t = impl_->FindTexture(id);
+  if (!t || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > t->width || y + height > t->height)
+    return false;
+  glBindTexture(GL_TEXTURE_2D, t->name);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+  return true;
+}
+
+void Renderer::DestroyTexture(TextureId id) {
+  const Impl::Texture* found = impl_->FindTexture(id);
+  if (!found) return;
+  Impl::Texture& t = impl_->textures[(id.value & kSlotMask) - 1u];
+  glDeleteTextures(1, &t.name);
+  t.name = 0;
+  t.live = false;
+  t.generation = (t.generation + 1) & ((1u << (32 - kSlotBits)) - 1u);
+  if (t.generation == 0) t.generation = 1;
+}
+
+glm::ivec2 Renderer::TextureSize(TextureId id) const {
+  const Impl::Texture* t = impl_->FindTexture(id);
+  return t ? glm::ivec2(t->width, t->height) : glm::ivec2(0);
+}
+
+void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
+  stats_ = {};
+  Impl& r = *impl_;
+  r.lastDrawable = drawable;
+  if (drawable.x <= 0 || drawable.y <= 0) return;  // minimised
+
+  std::vector<const CameraView*> cameras;
+  for (const CameraView& c : frame.cameras)
+    if (c.enabled) cameras.push_back(&c);
+  std::stable_sort(cameras.begin(), cameras.end(), [](const CameraView* a, const CameraView* b) { return a->order < b->order; });
+
+  // Texture uploads use unit 0; the shadow map lives on unit 1 for the whole frame.
+  glActiveTexture(GL_TEXTURE0);
+  const Impl::ShadowSetup shadow = cameras.empty() ? Impl::ShadowSetup{} : r.ShadowPass(frame, cameras, stats_);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // Nothing drawn where no camera looks: start from black, as an empty scene would show.
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glViewport(0, 0, drawable.x, drawable.y);
+  if (cameras.empty() || cameras.front()->viewport != glm::vec4(0, 0, 1, 1)) {
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  r.SetFrameUniforms(frame, shadow);
+  for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, drawable, shadow, stats_);
+  r.DrawInterface(frame, drawable, stats_);
+  glBindVertexArray(0);
+}
+
+// [Readback] --------------------------------------------------------------------------------------------------
+
+bool Renderer::ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const {
+  size = impl_->lastDrawable;
+  if (size.x <= 0 || size.y <= 0) return false;
+  std::vector<uint8_t> raw(size_t(size.x) * size_t(size.y) * 4);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  while (glGetError() != GL_NO_ERROR) {
+  }  // only the read's own error counts
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+  if (glGetError() != GL_NO_ERROR) return false;
+  // GL's rows start at the bottom; images start at the top.
+  rgba.resize(raw.size());
+  const size_t row = size_t(size.x) * 4;
+  for (int y = 0; y < size.y; ++y)
+    std::memcpy(&rgba[size_t(y) * row], &raw[size_t(size.y - 1 - y) * row], row);
+  for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // the window has no alpha to keep
+  return true;
+}
+
+bool Renderer::Screenshot(const std::string& path, std::string& error) const {
+  std::vector<uint8_t> rgba;
+  glm::ivec2 size;
+  if (!ReadPixels(rgba, size)) {
+    error = "screenshot: nothing drawn yet";
+    return false;
+  }
+  return gl::WritePng(path, size.x, size.y, rgba.data(), error);
+}
+
+} // namespace fw

@@ -1,0 +1,252 @@
+// Internal to platform/render: the GLSL sources. Written for GLSL 330 core within what GLSL 300 es accepts
+// (explicit attribute locations, one colour output, no derivatives or integer tricks), so the ES build only
+// changes the version line (GlProgram adds it).
+#pragma once
+
+namespace fw::gl {
+
+// Lit meshes. The sun and the hemisphere ambient are computed per vertex, in linear light (colours squared, a
+// gamma-2 approximation of sRGB), and handed on as two display-ready light colours: fully lit and in shadow. The
+// fragment shader only looks up the shadow and blends between them. For faceted low-poly meshes per-vertex and
+// per-pixel diffuse are the same, and a software rasteriser saves most of its time per pixel. Texturing and
+// shadows are compiled in as variants (TEXTURED, SHADOWED, SOFT_SHADOWS) rather than branched on: a software
+// rasteriser runs both sides of a branch, so an unused shadow look-up would still cost its full price.
+inline constexpr const char* kLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProj;
+uniform mat4 uShadowMatrix;
+uniform float uShadowNormalOffset;
+uniform float uShadowStrength;
+uniform float uUnlit;
+uniform float uDoubleSided;
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform float uFogOn;
+uniform vec3 uFogParams;
+out vec4 vColour;
+out vec2 vUv;
+out vec3 vShadow;
+out vec3 vLit;
+out vec3 vShaded;
+out float vFog;
+out float vSunFacing;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  // A double-sided surface is lit on the side the camera sees.
+  if (uDoubleSided > 0.5 && dot(n, uCameraPos - world.xyz) < 0.0) n = -n;
+  float ndl = max(dot(n, uLightDir), 0.0);
+  vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+  vec3 sun = uLightColour * ndl;
+  vLit = mix(sqrt(ambient + sun), vec3(1.0), uUnlit);
+  vShaded = mix(sqrt(ambient + sun * (1.0 - uShadowStrength)), vec3(1.0), uUnlit);
+  vSunFacing = ndl * (1.0 - uUnlit);
+  vColour = aColour;
+  vUv = aUv;
+  // Looking the shadow up a little off the surface keeps lit faces free of self-shadowing stripes.
+  vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
+  vFog = uFogOn * clamp((distance(world.xyz, uCameraPos) - uFogParams.x) * uFogParams.y, 0.0, uFogParams.z);
+  gl_Position = uViewProj * world;
+}
+)";
+
+inline constexpr const char* kLitFragment = R"(
+in vec4 vColour;
+in vec2 vUv;
+in vec3 vShadow;
+in vec3 vLit;
+in vec3 vShaded;
+in float vFog;
+in float vSunFacing;
+uniform vec4 uColour;
+uniform float uVertexColours;
+uniform sampler2D uTexture;
+uniform sampler2DShadow uShadowMap;
+uniform vec2 uShadowTexel;
+uniform vec3 uEmission;
+uniform vec3 uFogColour;
+layout(location = 0) out vec4 fragColour;
+
+#ifdef SHADOWED
+float Sunlit(vec3 p) {
+  // Outside the map (or beyond its far side) counts as lit; a surface facing away is shaded by vShaded anyway.
+  vec2 inside = step(vec2(0.0), p.xy) * step(p.xy, vec2(1.0));
+  float outside = 1.0 - inside.x * inside.y * step(p.z, 1.0) * step(0.0, vSunFacing - 1e-4);
+#ifdef SOFT_SHADOWS
+  // Four bilinear comparisons (each already a 2x2 filter): a wider 4x4-texel edge for four look-ups.
+  vec2 o = uShadowTexel;
+  float s = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z));
+  s += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
+  s *= 0.25;
+#else
+  // One comparison with linear filtering: the hardware's 2x2 percentage-closer filter.
+  float s = texture(uShadowMap, p);
+#endif
+  return max(s, outside);
+}
+#endif
+
+void main() {
+  vec4 albedo = uColour * mix(vec4(1.0), vColour, uVertexColours);
+#ifdef TEXTURED
+  albedo *= texture(uTexture, vUv);
+#endif
+#ifdef SHADOWED
+  float lit = Sunlit(vShadow);
+#else
+  float lit = 1.0;
+#endif
+  vec3 colour = albedo.rgb * mix(vShaded, vLit, lit) + uEmission;
+  fragColour = vec4(mix(colour, uFogColour, vFog), albedo.a);
+}
+)";
+
+inline constexpr const char* kDepthVertex = R"(
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uLightMvp;
+void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
+)";
+
+inline constexpr const char* kDepthFragment = R"(
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)";
+
+// The sky: one triangle over the viewport at the far plane, so it only fills what the world left empty.
+// The view ray is interpolated from the corners (it is linear across the screen), so each pixel only normalises.
+inline constexpr const char* kSkyVertex = R"(
+uniform mat4 uInvViewProj;
+out vec3 vRay;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vRay = b.xyz / b.w - a.xyz / a.w;
+  gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vRay;
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+layout(location = 0) out vec4 fragColour;
+void main() {
+  vec3 dir = normalize(vRay);
+  vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(max(dir.y, 0.0))) : mix(uHorizon, uGround, min(-dir.y * 6.0, 1.0));
+  float s = max(dot(dir, uSunDir), 0.0);
+  float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s32 = s8 * s8 * s8 * s8;
+  c += uSunColour * (s8 * 0.18 + s32 * s32 * s32 * s32 * 0.7);
+  fragColour = vec4(c, 1.0);
+}
+)";
+
+// Camera-facing quads, one instance each: billboards, label glyphs, particles.
+inline constexpr const char* kSpriteVertex = R"(
+layout(location = 0) in vec2 aCorner;
+layout(location = 1) in vec4 aCentre;
+layout(location = 2) in vec4 aSizeOffset;
+layout(location = 3) in vec4 aColour;
+layout(location = 4) in vec4 aUvRect;
+uniform mat4 uViewProj;
+uniform vec3 uRight;
+uniform vec3 uUp;
+uniform vec3 uCameraPos;
+uniform vec3 uFogParams;
+uniform float uFogOn;
+out vec2 vUv;
+out vec4 vColour;
+out float vFog;
+void main() {
+  float c = cos(aCentre.w), s = sin(aCentre.w);
+  vec2 local = aCorner * aSizeOffset.xy;
+  local = vec2(local.x * c - local.y * s, local.x * s + local.y * c) + aSizeOffset.zw;
+  vec3 world = aCentre.xyz + uRight * local.x + uUp * local.y;
+  vUv = mix(aUvRect.xy, aUvRect.zw, vec2(aCorner.x + 0.5, 0.5 - aCorner.y));
+  vColour = aColour;
+  vFog = uFogOn * clamp((distance(world, uCameraPos) - uFogParams.x) * uFogParams.y, 0.0, uFogParams.z);
+  gl_Position = uViewProj * vec4(world, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in float vFog;
+uniform sampler2D uTexture;
+uniform float uAdditive;
+uniform vec3 uFogColourSrgb;
+layout(location = 0) out vec4 fragColour;
+void main() {
+  vec4 c = vColour * texture(uTexture, vUv);
+  if (c.a < 0.004) discard;
+  if (uAdditive > 0.5)
+    c.rgb *= 1.0 - vFog;
+  else
+    c.rgb = mix(c.rgb, uFogColourSrgb, vFog);
+  fragColour = c;
+}
+)";
+
+// The interface and full-screen overlays: pixel positions, straight alpha, optional fills.
+inline constexpr const char* kInterfaceVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aFill;
+uniform vec2 uScreen;
+out vec2 vUv;
+out vec4 vColour;
+out vec2 vLocal;
+out vec4 vFill;
+void main() {
+  vUv = aUv;
+  vColour = aColour;
+  vLocal = aLocal;
+  vFill = aFill;
+  gl_Position = vec4(aPosition.x / uScreen.x * 2.0 - 1.0, 1.0 - aPosition.y / uScreen.y * 2.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kInterfaceFragment = R"(
+in vec2 vUv;
+in vec4 vColour;
+in vec2 vLocal;
+in vec4 vFill;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+void main() {
+  // vFill: x mode (0 none, 1 horizontal, 2 vertical, 3 radial), y amount, z reversed.
+  if (vFill.x > 0.5) {
+    float t;
+    if (vFill.x < 1.5) {
+      t = vFill.z > 0.5 ? 1.0 - vLocal.x : vLocal.x;
+    } else if (vFill.x < 2.5) {
+      t = vFill.z > 0.5 ? vLocal.y : 1.0 - vLocal.y;
+    } else {
+      vec2 d = vLocal - vec2(0.5);
+      t = atan(d.x, -d.y) / 6.2831853;  // 0 at the top, growing clockwise on screen
+      if (t < 0.0) t += 1.0;
+      if (vFill.z > 0.5) t = 1.0 - t;
+    }
+    if (t > vFill.y) discard;
+  }
+  fragColour = vColour * texture(uTexture, vUv);
+}
+)";
+
+} // namespace fw::gl

@@ -1,0 +1,61 @@
+#include "platform/view/Camera.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/CameraMath.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace fw {
+
+CameraView Camera::View() const {
+  CameraView v;
+  v.enabled = isActiveAndEnabled();
+  v.order = order;
+  // The object looks along +Z; the renderer's cameras look down -Z: turn half around the up axis.
+  const glm::mat4 world = transform().WorldMatrix() * glm::rotate(glm::mat4(1.0f), glm::pi<float>(), {0, 1, 0});
+  v.view = glm::inverse(world);
+  v.fovY = fieldOfView;
+  v.nearPlane = nearClipPlane;
+  v.farPlane = farClipPlane;
+  v.viewport = viewport;
+  v.clear = clear;
+  v.clearColour = clearColour;
+  v.skyTop = skyTop;
+  v.skyHorizon = skyHorizon;
+  v.skyGround = skyGround;
+  v.cullingMask = cullingMask;
+  return v;
+}
+
+Camera* Camera::main() {
+  Camera* best = nullptr;
+  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+    if (c->enabled() && (!best || c->order < best->order)) best = c;
+  return best;
+}
+
+std::optional<glm::vec2> Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const {
+  auto p = WorldToScreen(View(), glm::ivec2(screen), world);
+  if (!p) return std::nullopt;
+  return glm::vec2(p->x, p->y);
+}
+
+void Camera::ScreenPointToRay(glm::vec2 point, glm::vec2 screen, glm::vec3* origin, glm::vec3* direction) const {
+  const CameraView v = View();
+  const glm::ivec4 vp = ViewportPixels(v, glm::ivec2(screen));
+  const float aspect = vp.w > 0 ? static_cast<float>(vp.z) / static_cast<float>(vp.w) : 1.0f;
+  const glm::mat4 inv = glm::inverse(ProjectionMatrix(v, aspect) * v.view);
+  // Window pixels (top-left origin) to normalised device coordinates of the viewport.
+  const float x = ((point.x - static_cast<float>(vp.x)) / static_cast<float>(vp.z)) * 2.0f - 1.0f;
+  const float yFromBottom = screen.y - point.y;
+  const float y = ((yFromBottom - static_cast<float>(vp.y)) / static_cast<float>(vp.w)) * 2.0f - 1.0f;
+  glm::vec4 nearPoint = inv * glm::vec4(x, y, -1.0f, 1.0f);
+  glm::vec4 farPoint = inv * glm::vec4(x, y, 1.0f, 1.0f);
+  nearPoint /= nearPoint.w;
+  farPoint /= farPoint.w;
+  *origin = glm::vec3(nearPoint);
+  *direction = glm::normalize(glm::vec3(farPoint - nearPoint));
+}
+
+} // namespace fw

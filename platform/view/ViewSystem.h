@@ -1,0 +1,65 @@
+// Draws the scene each frame: gathers cameras, mesh renderers, the sun, particles, world labels and screen
+// overlays from the active objects, adds the interface's draw list (its texts laid out with the font atlas),
+// and hands the whole frame to the renderer. It also serves the automation's `screenshot FILE`.
+//
+// Meshes, sprites and glyph pages are uploaded on first use; meshes are freed when no component holds them.
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/render/RenderFrame.h"
+
+#include <glm/vec2.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fw {
+
+class Renderer;
+class FontAtlas;
+class UiSystem;
+struct MeshData;
+
+class ViewSystem final : public EngineSystem {
+public:
+  // `renderer` and `atlas` must outlive the system; `ui` may be null (no interface).
+  ViewSystem(Renderer& renderer, FontAtlas& atlas, UiSystem* ui);
+  ~ViewSystem() override;
+
+  void SetDrawableSize(glm::ivec2 pixels) { drawable_ = pixels; }
+  glm::ivec2 drawableSize() const { return drawable_; }
+
+  void OnDraw() override;
+  void OnSceneLoaded(const std::string&) override { ForgetUnusedMeshes(); }
+
+  // Writes the last drawn frame to a PNG file; empty on success, else why not.
+  std::string Screenshot(const std::string& path);
+  // The frame as last built (tests read it).
+  const RenderFrame& lastFrame() const { return frame_; }
+
+private:
+  TextureId SpriteTexture(const std::string& name);
+  MeshId Mesh(const std::shared_ptr<const MeshData>& mesh);
+  void ForgetUnusedMeshes();
+  void AddInterface();
+  void AddText(const std::string& text, float size, glm::vec4 colour, int anchor, glm::vec2 min, glm::vec2 max,
+               bool wrap, int effect, glm::vec4 effectColour, float effectSize);
+  void UploadGlyphPages();
+
+  struct CachedMesh {
+    std::weak_ptr<const MeshData> source;
+    MeshId id;
+  };
+  Renderer& renderer_;
+  FontAtlas& atlas_;
+  UiSystem* ui_;
+  glm::ivec2 drawable_{1280, 720};
+  RenderFrame frame_;
+  std::map<const MeshData*, CachedMesh> meshes_;
+  std::map<std::string, TextureId, std::less<>> sprites_;
+  std::vector<TextureId> glyphPages_;
+  bool drewFrame_ = false;
+};
+
+} // namespace fw

@@ -1,0 +1,92 @@
+#include "platform/view/WindowInput.h"
+
+#include "platform/input/Input.h"
+#include "platform/os/ApplicationFlags.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/view/ViewSystem.h"
+#include "platform/window/Window.h"
+
+#include <vector>
+
+namespace fw {
+
+namespace {
+// The window's key names, in the names the game reads.
+std::string GameKeyName(const std::string& key) {
+  if (key == "Return") return "Enter";
+  if (key == "Left Shift") return "LeftShift";
+  if (key == "Right Shift") return "RightShift";
+  if (key == "Left Alt") return "LeftAlt";
+  if (key == "Left Ctrl") return "LeftCtrl";
+  return key;
+}
+} // namespace
+
+WindowInput::WindowInput(Window& window, UiSystem* ui, ViewSystem* view) : window_(window), ui_(ui), view_(view) {
+  gamepadButtonKeys = {{"a", "J"}, {"b", "K"}, {"x", "L"}, {"y", "LeftShift"}, {"start", "Escape"}};
+}
+
+void WindowInput::OnInput() {
+  std::vector<WindowEvent> events;
+  window_.PollEvents(events);
+  const glm::vec2 drawable(window_.DrawableSize());
+  for (const WindowEvent& e : events) {
+    switch (e.type) {
+      case WindowEventType::KeyDown:
+        if (e.repeat) break;
+        if (e.key == "F11" || (e.key == "Return" && e.alt)) {
+          window_.ToggleFullscreen();
+          break;
+        }
+        Input::QueueKeyDown(GameKeyName(e.key));
+        break;
+      case WindowEventType::KeyUp: Input::QueueKeyUp(GameKeyName(e.key)); break;
+      case WindowEventType::MouseDown:
+        if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
+        break;
+      case WindowEventType::MouseUp:
+        if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Up, kMousePointerId, {e.x, e.y}});
+        break;
+      case WindowEventType::MouseMove:
+        if (ui_) ui_->QueuePointer({PointerPhase::Move, kMousePointerId, {e.x, e.y}});
+        break;
+      case WindowEventType::FingerDown:
+      case WindowEventType::FingerMove:
+      case WindowEventType::FingerUp: {
+        if (!ui_) break;
+        const PointerPhase phase = e.type == WindowEventType::FingerDown ? PointerPhase::Down
+                                   : e.type == WindowEventType::FingerUp ? PointerPhase::Up
+                                                                          : PointerPhase::Move;
+        ui_->QueuePointer({phase, e.fingerId, {e.x * drawable.x, e.y * drawable.y}});
+        break;
+      }
+      case WindowEventType::Close: RequestQuit(); break;
+      case WindowEventType::Resize:
+        if (ui_) ui_->SetScreenSize(glm::vec2(e.width, e.height));
+        if (view_) view_->SetDrawableSize({e.width, e.height});
+        break;
+      case WindowEventType::GamepadAxis:
+        if (e.control == "leftx") leftStick_.x = e.value;
+        if (e.control == "lefty") leftStick_.y = -e.value; // the pad reports down as positive
+        if (e.control == "leftx" || e.control == "lefty") {
+          Joystick::SetGamepadAxes(leftStick_);
+          if (onLeftStick) onLeftStick(leftStick_);
+        }
+        break;
+      case WindowEventType::GamepadButtonDown:
+        if (auto it = gamepadButtonKeys.find(e.control); it != gamepadButtonKeys.end()) Input::QueueKeyDown(it->second);
+        break;
+      case WindowEventType::GamepadButtonUp:
+        if (auto it = gamepadButtonKeys.find(e.control); it != gamepadButtonKeys.end()) Input::QueueKeyUp(it->second);
+        break;
+      case WindowEventType::GamepadRemoved:
+        leftStick_ = glm::vec2(0.0f);
+        Joystick::SetGamepadAxes(leftStick_);
+        break;
+      default: break;
+    }
+  }
+}
+
+} // namespace fw

@@ -1,0 +1,262 @@
+// Draws the demo scene in a hidden window and checks what must be on screen. Needs a display (CI runs these
+// under xvfb-run); without one they are skipped.
+#include "tests/render/DemoScene.h"
+
+#include "platform/window/Window.h"
+
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
+namespace {
+
+struct Rgb {
+  float r, g, b;
+  float Luma() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
+};
+
+class RendererTest : public ::testing::Test {
+protected:
+  static void SetUpTestSuite() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return;
+    fw::WindowDef def;
+    def.hidden = true;
+    std::string error;
+    window_ = fw::Window::Create(def, error).release();
+    if (!window_) {
+      std::fprintf(stderr, "no window: %s\n", error.c_str());
+      return;
+    }
+    renderer_ = fw::Renderer::Create(error).release();
+    if (!renderer_) std::fprintf(stderr, "no renderer: %s\n", error.c_str());
+  }
+  static void TearDownTestSuite() {
+    delete renderer_;
+    renderer_ = nullptr;
+    delete window_;
+    window_ = nullptr;
+  }
+  void SetUp() override {
+    if (!window_) GTEST_SKIP() << "no display (DISPLAY unset or unusable): run under xvfb-run";
+    ASSERT_NE(renderer_, nullptr);
+    size_ = window_->DrawableSize();
+  }
+
+  void Draw(const fw::RenderFrame& frame) {
+    renderer_->Render(frame, size_);
+    glm::ivec2 read;
+    ASSERT_TRUE(renderer_->ReadPixels(pixels_, read));
+    ASSERT_EQ(read, size_);
+  }
+  Rgb At(int x, int y) const {
+    const uint8_t* p = &pixels_[(size_t(y) * size_t(size_.x) + size_t(x)) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f};
+  }
+  // Average over a small square, so one edge pixel cannot decide a test.
+  Rgb Around(glm::vec2 p, int radius = 3) const {
+    Rgb sum{0, 0, 0};
+    int n = 0;
+    for (int dy = -radius; dy <= radius; ++dy)
+      for (int dx = -radius; dx <= radius; ++dx) {
+        const int x = std::clamp(int(p.x) + dx, 0, size_.x - 1), y = std::clamp(int(p.y) + dy, 0, size_.y - 1);
+        const Rgb c = At(x, y);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+        ++n;
+      }
+    return {sum.r / n, sum.g / n, sum.b / n};
+  }
+  float MeanLuma() const {
+    double sum = 0;
+    for (int y = 0; y < size_.y; y += 4)
+      for (int x = 0; x < size_.x; x += 4) sum += At(x, y).Luma();
+    return float(sum / ((size_.y / 4) * (size_.x / 4)));
+  }
+  glm::vec2 Screen(const fw::RenderFrame& frame, glm::vec3 world) const {
+    const auto s = fw::WorldToScreen(frame.cameras.front(), size_, world);
+    EXPECT_TRUE(s.has_value());
+    return s ? glm::vec2(*s) : glm::vec2(0.0f);
+  }
+
+  static fw::Window* window_;
+  static fw::Renderer* renderer_;
+  glm::ivec2 size_{0};
+  std::vector<uint8_t> pixels_;
+};
+
+fw::Window* RendererTest::window_ = nullptr;
+fw::Renderer* RendererTest::renderer_ = nullptr;
+
+TEST_F(RendererTest, DemoSceneIsLitShadowedAndHasASky) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  fw::RenderFrame& frame = scene.frame;
+  frame.interface.clear();
+  frame.particles.clear();
+  const glm::vec3 sunTravel = glm::normalize(frame.light.direction);
+  ASSERT_LT(sunTravel.y, 0.0f);
+  Draw(frame);
+  EXPECT_GT(renderer_->Stats().triangles, 1000);
+
+  // The crate's top (facing the sun) against its +x side (turned away from it; the camera sees both).
+  const glm::vec3 c = scene.crateCentre;
+  const glm::vec3 toSun = -sunTravel;
+  ASSERT_GT(toSun.y, 0.5f);
+  ASSERT_LT(toSun.x, 0.0f) << "the test's premise: the +x side is turned away from the sun";
+  const Rgb top = Around(Screen(frame, c + glm::vec3(0.0f, 1.0f, 0.0f)));
+  const Rgb side = Around(Screen(frame, c + glm::vec3(1.0f, 0.2f, 0.0f)));
+  EXPECT_GT(top.Luma(), side.Luma() + 0.1f);
+
+  // Where the shadow of the crate's top falls, the ground is darker with shadows than without; open ground is
+  // the same either way.
+  const glm::vec3 topCentre = c + glm::vec3(0.0f, 1.0f, 0.0f);
+  const glm::vec3 shadowSpot = topCentre + sunTravel * (topCentre.y / -sunTravel.y);
+  const glm::vec3 openSpot(-1.8f, 0.0f, 2.4f);
+  const Rgb shadowed = Around(Screen(frame, shadowSpot));
+  const Rgb open = Around(Screen(frame, openSpot));
+  frame.light.shadows = false;
+  Draw(frame);
+  const Rgb unshadowed = Around(Screen(frame, shadowSpot));
+  EXPECT_LT(shadowed.Luma(), unshadowed.Luma() * 0.8f) << "no shadow on the ground";
+  EXPECT_NEAR(Around(Screen(frame, openSpot)).Luma(), open.Luma(), 0.02f) << "shadow where nothing casts one";
+  frame.light.shadows = true;
+
+  // Sky: bluer at the top of the frame than near the horizon.
+  frame.cameras[0].view = fw::LookAtView(glm::vec3(0, 3, 20), glm::vec3(0, 3.5f, 0));
+  Draw(frame);
+  const Rgb zenith = Around({size_.x * 0.5f, 4.0f});
+  const Rgb horizon = Screen(frame, glm::vec3(0, 3, -250)).y > 0 ? Around(Screen(frame, glm::vec3(0, 3, -250)))
+                                                                 : Rgb{0, 0, 0};
+  EXPECT_GT(zenith.b, zenith.r + 0.15f) << "the top of the frame should be sky blue";
+  EXPECT_GT(horizon.Luma(), zenith.Luma()) << "the horizon should be paler than the sky above";
+}
+
+TEST_F(RendererTest, FadeAndBloodOverlaysDarkenTheFrame) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  Draw(scene.frame);
+  const float clear = MeanLuma();
+  const Rgb centre = Around(glm::vec2(size_) * 0.5f);
+
+  scene.frame.overlays.push_back({glm::vec4(0.0f, 0.0f, 0.0f, 0.6f), {}, true});
+  Draw(scene.frame);
+  EXPECT_NEAR(MeanLuma(), clear * 0.4f, 0.03f);
+
+  scene.frame.overlays.back() = {glm::vec4(1.0f), scene.vignette, false};
+  Draw(scene.frame);
+  const Rgb corner = Around({8.0f, size_.y - 8.0f});
+  EXPECT_GT(corner.r, corner.g + 0.3f) << "the vignette reddens the edges";
+  EXPECT_NEAR(Around(glm::vec2(size_) * 0.5f).Luma(), centre.Luma(), 0.03f) << "and leaves the middle clear";
+}
+
+TEST_F(RendererTest, CamerasDrawByOrderIntoTheirViewports) {
+  fw::RenderFrame frame;
+  fw::CameraView main;
+  main.clear = fw::ClearMode::Colour;
+  main.clearColour = {0, 0, 1, 1};
+  fw::CameraView inset = main;
+  inset.order = 1;
+  inset.viewport = {0.75f, 0.75f, 0.25f, 0.25f};  // top-right corner
+  inset.clearColour = {1, 0, 0, 1};
+  fw::CameraView off = main;
+  off.enabled = false;
+  off.order = 2;
+  off.clearColour = {0, 1, 0, 1};
+  frame.cameras = {inset, main, off};  // listed out of order on purpose
+  Draw(frame);
+  const Rgb topRight = At(size_.x - 10, 10), bottomLeft = At(10, size_.y - 10), middle = At(size_.x / 2, size_.y / 2);
+  EXPECT_GT(topRight.r, 0.9f);
+  EXPECT_LT(topRight.b, 0.1f);
+  EXPECT_GT(bottomLeft.b, 0.9f);
+  EXPECT_GT(middle.b, 0.9f);
+  EXPECT_LT(middle.g, 0.1f) << "a disabled camera drew";
+}
+
+TEST_F(RendererTest, InterfaceQuadsScaleClipAndFill) {
+  fw::RenderFrame frame;
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  cam.clearColour = {0, 0, 0, 1};
+  frame.cameras = {cam};
+  // Reference 640x360 on a 1280x720 drawable: every coordinate doubles.
+  frame.interfaceSpace.reference = glm::vec2(640.0f, 360.0f);
+  fw::OverlayQuad radial;
+  radial.position = {50, 50};
+  radial.size = {100, 100};
+  radial.fill = fw::FillMode::Radial;
+  radial.fillAmount = 0.5f;  // clockwise from the top: the right half
+  fw::OverlayQuad clipped;
+  clipped.position = {300, 50};
+  clipped.size = {100, 100};
+  clipped.colour = {0, 1, 0, 1};
+  clipped.scissor = glm::vec4(300, 50, 50, 100);  // the left half only
+  frame.interface = {radial, clipped};
+  Draw(frame);
+  const float k = size_.x / 640.0f;
+  EXPECT_GT(At(int(125 * k), int(100 * k)).Luma(), 0.9f);
+  EXPECT_LT(At(int(75 * k), int(100 * k)).Luma(), 0.05f);
+  EXPECT_GT(At(int(325 * k), int(100 * k)).g, 0.9f);
+  EXPECT_LT(At(int(375 * k), int(100 * k)).g, 0.05f);
+}
+
+TEST_F(RendererTest, DestroyedIdsDrawNothingEvenWhenTheirSlotIsReused) {
+  fw::RenderFrame frame;
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  cam.clearColour = {0, 0, 0, 1};
+  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
+  frame.cameras = {cam};
+  fw::DrawItem item;
+  item.mesh = renderer_->CreateMesh(fw::MeshBuilder::Box(glm::vec3(2.0f)));
+  item.material.unlit = true;
+  item.material.colour = {1, 1, 0, 1};
+  frame.draws = {item};
+  Draw(frame);
+  EXPECT_GT(At(size_.x / 2, size_.y / 2).r, 0.9f);
+
+  renderer_->DestroyMesh(item.mesh);
+  const fw::MeshId reused = renderer_->CreateMesh(fw::MeshBuilder::Box(glm::vec3(0.1f)));
+  EXPECT_NE(reused, item.mesh);
+  Draw(frame);
+  EXPECT_LT(At(size_.x / 2, size_.y / 2).r, 0.05f) << "a stale id drew the mesh now in its slot";
+  renderer_->DestroyMesh(reused);
+
+  // Bad indices are dropped rather than read past the vertices.
+  fw::MeshData bad = fw::MeshBuilder::Box(glm::vec3(2.0f));
+  bad.indices.push_back(9999);
+  bad.indices.push_back(0);
+  bad.indices.push_back(1);
+  item.mesh = renderer_->CreateMesh(bad);
+  frame.draws = {item};
+  Draw(frame);
+  EXPECT_GT(At(size_.x / 2, size_.y / 2).r, 0.9f);
+  renderer_->DestroyMesh(item.mesh);
+}
+
+TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrameSize) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  renderer_->Render(scene.frame, size_);
+  const std::string path = std::string(FENWOLD_BINARY_DIR) + "/render_demo.png";
+  std::string error;
+  ASSERT_TRUE(renderer_->Screenshot(path, error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  ASSERT_TRUE(in.good());
+  const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  EXPECT_TRUE(std::equal(signature, signature + 8, head));
+  EXPECT_EQ(std::string(reinterpret_cast<char*>(head + 12), 4), "IHDR");
+  const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  EXPECT_EQ(be32(16), size_.x);
+  EXPECT_EQ(be32(20), size_.y);
+
+  EXPECT_FALSE(renderer_->Screenshot("/nonexistent-dir/shot.png", error));
+  EXPECT_NE(error.find("/nonexistent-dir/shot.png"), std::string::npos) << error;
+}
+
+} // namespace
