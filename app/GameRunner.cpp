@@ -2,7 +2,12 @@
 
 #include "app/GameSettings.h"
 #include "app/Presentation.h"
+#include "platform/anim/AnimationSystem.h"
 #include "platform/automation/Automation.h"
+#include "platform/automation/ObjectPath.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/view/Camera.h"
 #include "platform/ui/UiSystem.h"
 #include "app/StateDump.h"
 #include "channel/RewardNode.h"
@@ -42,6 +47,24 @@ std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath) {
   auto store = fw::SqliteStore::Open(path, &error);
   if (!store) fw::LogError("store", error);
   return store;
+}
+
+// `tap PATH` and presses on the 3D view both reach the tapped object's OnTap.
+void RegisterWorldTaps(Presentation* presentation) {
+  fw::Automation::SetTapHandler([](const std::string& path) -> std::string {
+    fw::GameObject* target = fw::FindActiveObjectByPath(fw::Engine::Current(), path);
+    if (!target) return "no active object ends with " + path;
+    fw::Physics::SendTap(*target);
+    return {};
+  });
+  if (!presentation) return;
+  presentation->OnWorldPress([](glm::vec2 at, glm::vec2 drawable) {
+    fw::Camera* camera = fw::Camera::main();
+    if (!camera) return;
+    glm::vec3 origin, direction;
+    camera->ScreenPointToRay(at, drawable, &origin, &direction);
+    fw::Physics::TapFromCamera(origin, direction);
+  });
 }
 
 } // namespace
@@ -131,7 +154,11 @@ int RunGame(const Options& options) {
     engine.AddSystem(&input);
     engine.AddSystem(&ui);
     if (script) engine.AddSystem(script.get());
+    fw::PhysicsWorld physics(engine); // takes its part in the physics steps by itself
+    fw::AnimationSystem animation(engine);
+    engine.AddSystem(&animation);
     if (presentation) engine.AddSystem(&presentation->view());
+    RegisterWorldTaps(presentation.get());
     RegisterStateDump();
     RewardNode::Create(engine);
     engine.LoadSceneNow(firstScene);

@@ -74,6 +74,11 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
 
 Presentation::~Presentation() = default;
 
+void Presentation::OnWorldPress(std::function<void(glm::vec2, glm::vec2)> handler) {
+  fw::Window* window = parts_->window.get();
+  parts_->input->onWorldPress = [window, handler](glm::vec2 at) { handler(at, glm::vec2(window->DrawableSize())); };
+}
+
 fw::EngineSystem& Presentation::windowInput() { return *parts_->input; }
 fw::EngineSystem& Presentation::view() { return *parts_->view; }
 

@@ -3,6 +3,8 @@
 // press buttons).
 #pragma once
 
+#include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <string>
 
@@ -23,6 +25,9 @@ public:
   // The window's event pump (add it before every other system) and the drawing (add it last).
   fw::EngineSystem& windowInput();
   fw::EngineSystem& view();
+
+  // Presses on the world (not on the interface) go here, in drawable pixels.
+  void OnWorldPress(std::function<void(glm::vec2 pixels, glm::vec2 drawable)> handler);
 
   // Shows the frame just drawn (after Engine::RunFrame) and applies the screen-sleep setting.
   void Present();

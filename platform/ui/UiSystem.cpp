@@ -1,5 +1,7 @@
 #include "platform/ui/UiSystem.h"
 
+#include "platform/automation/ObjectPath.h"
+
 #include "platform/automation/Automation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -27,26 +29,6 @@ bool CatchesPointer(const GameObject& o) {
 }
 
 bool Handles(const GameObject& o) { return Enabled<Button>(o) || Enabled<Toggle>(o) || Enabled<Joystick>(o); }
-
-std::vector<std::string_view> SplitPath(std::string_view path) {
-  std::vector<std::string_view> names;
-  size_t start = 0;
-  while (start <= path.size()) {
-    size_t end = path.find('/', start);
-    if (end == std::string_view::npos) end = path.size();
-    if (end > start) names.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return names;
-}
-
-// The object's path from the scene root ends with `names` (whole names).
-bool EndsWith(const GameObject& o, const std::vector<std::string_view>& names) {
-  const GameObject* at = &o;
-  for (size_t i = names.size(); i-- > 0; at = at->parent())
-    if (!at || at->name != names[i]) return false;
-  return true;
-}
 
 // Visits every active scene object in tree order: roots in creation order, then children in order.
 template <class F>
@@ -252,12 +234,12 @@ void UiSystem::BuildDrawList() {
 }
 
 std::string UiSystem::ClickPath(const std::string& path) {
-  const std::vector<std::string_view> names = SplitPath(path);
+  const std::vector<std::string_view> names = SplitObjectPath(path);
   if (names.empty()) return "click needs the path of a button";
   Button* found = nullptr;
   ForEachActive([&](GameObject& o) {
     Button* b = ClickableButton(o);
-    if (b && EndsWith(o, names)) found = b;
+    if (b && ObjectPathEndsWith(o, names)) found = b;
     return found != nullptr;
   });
   if (!found) return "no active, interactable button ends with " + path;
@@ -266,12 +248,12 @@ std::string UiSystem::ClickPath(const std::string& path) {
 }
 
 std::string UiSystem::TogglePath(const std::string& path) {
-  const std::vector<std::string_view> names = SplitPath(path);
+  const std::vector<std::string_view> names = SplitObjectPath(path);
   if (names.empty()) return "toggle needs the path of a toggle";
   Toggle* found = nullptr;
   ForEachActive([&](GameObject& o) {
     Toggle* t = FlippableToggle(o);
-    if (t && EndsWith(o, names)) found = t;
+    if (t && ObjectPathEndsWith(o, names)) found = t;
     return found != nullptr;
   });
   if (!found) return "no active, interactable toggle ends with " + path;

@@ -43,7 +43,9 @@ void WindowInput::OnInput() {
         break;
       case WindowEventType::KeyUp: Input::QueueKeyUp(GameKeyName(e.key)); break;
       case WindowEventType::MouseDown:
-        if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
+        if (e.button != 1) break;
+        if (ui_) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
+        if (onWorldPress && (!ui_ || !ui_->Raycast({e.x, e.y}))) onWorldPress({e.x, e.y});
         break;
       case WindowEventType::MouseUp:
         if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Up, kMousePointerId, {e.x, e.y}});
@@ -58,7 +60,9 @@ void WindowInput::OnInput() {
         const PointerPhase phase = e.type == WindowEventType::FingerDown ? PointerPhase::Down
                                    : e.type == WindowEventType::FingerUp ? PointerPhase::Up
                                                                           : PointerPhase::Move;
-        ui_->QueuePointer({phase, e.fingerId, {e.x * drawable.x, e.y * drawable.y}});
+        const glm::vec2 at(e.x * drawable.x, e.y * drawable.y);
+        ui_->QueuePointer({phase, e.fingerId, at});
+        if (phase == PointerPhase::Down && onWorldPress && !ui_->Raycast(at)) onWorldPress(at);
         break;
       }
       case WindowEventType::Close: RequestQuit(); break;

@@ -26,6 +26,9 @@ public:
   std::map<std::string, std::string> gamepadButtonKeys;
   // Called with the left stick's axes (x right, y up) after every change.
   std::function<void(glm::vec2)> onLeftStick;
+  // Called with the pointer position (drawable pixels) when a press lands on no interface widget: the world
+  // was tapped.
+  std::function<void(glm::vec2)> onWorldPress;
 
 private:
   Window& window_;
