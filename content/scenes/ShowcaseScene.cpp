@@ -14,6 +14,7 @@
 #include "platform/ui/UiRect.h"
 #include "platform/view/Camera.h"
 #include "platform/view/MeshRenderer.h"
+#include "platform/view/MiniMap.h"
 #include "platform/view/ParticleEmitter.h"
 #include "platform/view/SceneLighting.h"
 #include "platform/view/WorldLabel.h"
@@ -95,13 +96,18 @@ void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
   Shape(e, "Box", Shared(fw::MeshBuilder::Box(glm::vec3(2.2f), glm::vec4(0.86f, 0.52f, 0.28f, 1.0f))),
         glm::vec3(-5.0f, 1.4f, 1.0f), glm::vec4(1.0f))
       .AddComponent<ShowcaseSpin>();
-  Shape(e, "Sphere", Shared(fw::MeshBuilder::Sphere(1.3f, 14, 10, glm::vec4(0.35f, 0.62f, 0.86f, 1.0f))),
+  fw::GameObject& sphere = Shape(e, "Sphere", Shared(fw::MeshBuilder::Sphere(1.3f, 14, 10, glm::vec4(0.35f, 0.62f, 0.86f, 1.0f))),
         glm::vec3(-1.5f, 1.5f, 3.0f), glm::vec4(1.0f));
+  fw::MiniMapMarker& sphereMark = sphere.AddComponent<fw::MiniMapMarker>();
+  sphereMark.colour = glm::vec4(0.3f, 0.7f, 1.0f, 1.0f);
+  sphereMark.showCircle = true;
+  sphereMark.circleRadius = 4.0f;
   Shape(e, "Cone", Shared(fw::MeshBuilder::Cone(1.2f, 2.8f, 10, glm::vec4(0.30f, 0.50f, 0.22f, 1.0f))),
         glm::vec3(2.5f, 0.2f, 2.5f), glm::vec4(1.0f));
   fw::GameObject& pillar =
       Shape(e, "Pillar", Shared(fw::MeshBuilder::Cylinder(0.7f, 3.2f, 12, glm::vec4(0.78f, 0.74f, 0.66f, 1.0f))),
             glm::vec3(5.5f, 1.6f, 0.5f), glm::vec4(1.0f));
+  pillar.AddComponent<fw::MiniMapMarker>().colour = glm::vec4(1.0f, 0.35f, 0.25f, 1.0f);
   fw::WorldLabel& name = pillar.AddComponent<fw::WorldLabel>();
   name.text = "异特龙 Allosaurus";
   name.offset = glm::vec3(0.0f, 2.6f, 0.0f);
@@ -160,6 +166,11 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   u::Label(e, u::Node(e, panel, "Wrap", {0.5f, 0.0f}, {290.0f, 60.0f}, {0.0f, 385.0f}),
            "Wrapped text keeps inside its box, 中文也会自动换行。", 17.0f, u::kInk, fw::TextAnchor::MiddleCenter, false)
       .wrap = true;
+
+  // The mini-map, top left: centred on the camera's target.
+  fw::GameObject& map = u::Node(e, canvas, "MiniMap", {0.0f, 0.0f}, {170.0f, 170.0f}, {105.0f, 105.0f});
+  u::Picture(map, "disc", glm::vec4(0.10f, 0.22f, 0.12f, 0.75f)).raycastTarget = false;
+  map.AddComponent<fw::MiniMap>().worldRadius = 12.0f;
 
   // The battle joystick, bottom left.
   fw::GameObject& stick = u::Node(e, canvas, "Joystick", {0.0f, 1.0f}, {220.0f, 220.0f}, {150.0f, -150.0f});

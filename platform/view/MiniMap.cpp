@@ -1,0 +1,83 @@
+#include "platform/view/MiniMap.h"
+
+#include "platform/core/Engine.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/UiRect.h"
+
+#include <algorithm>
+#include <set>
+
+namespace fw {
+
+namespace {
+uint64_t Key(const Component& c) {
+  return (static_cast<uint64_t>(c.handle().generation) << 32) | c.handle().index;
+}
+
+GameObject& MakeDot(Engine& engine, GameObject& parent, const std::string& name, const std::string& sprite) {
+  GameObject& o = engine.CreateObject(name, &parent);
+  o.AddComponent<UiRect>();
+  Image& image = o.AddComponent<Image>();
+  image.sprite = sprite;
+  image.raycastTarget = false;
+  return o;
+}
+} // namespace
+
+void MiniMap::LateUpdate() {
+  Engine& engine = gameObject().engine();
+  const UiRect* area = gameObject().GetComponent<UiRect>();
+  const float mapRadius = area ? 0.5f * std::min(area->sizeDelta.x, area->sizeDelta.y) : 80.0f;
+  const glm::vec3 origin = centre ? centre.get()->transform().position() : glm::vec3(0.0f);
+  const float scale = mapRadius / std::max(1.0f, worldRadius);
+
+  std::set<uint64_t> seen;
+  std::vector<MiniMapMarker*> markers = engine.FindObjectsOfType<MiniMapMarker>();
+  std::stable_sort(markers.begin(), markers.end(),
+                   [](const MiniMapMarker* a, const MiniMapMarker* b) { return a->order < b->order; });
+  for (MiniMapMarker* m : markers) {
+    if (m->removed() || !m->enabled()) continue;
+    const uint64_t key = Key(*m);
+    seen.insert(key);
+    Shown& s = shown_[key];
+    if (!s.widget) {
+      s.circle = MakeDot(engine, gameObject(), "MarkerArea", "ring");
+      s.widget = MakeDot(engine, gameObject(), "Marker", m->sprite);
+    }
+    // The world's east (-X) is the map's right, north (+Z) its top.
+    const glm::vec3 d = m->transform().position() - origin;
+    glm::vec2 at(-d.x * scale, -d.z * scale);
+    if (clampToEdge && glm::length(at) > mapRadius) at = glm::normalize(at) * mapRadius;
+    if (GameObject* w = s.widget.get()) {
+      UiRect* r = w->GetComponent<UiRect>();
+      r->Place({0.5f, 0.5f}, glm::vec2(m->size), at);
+      Image* image = w->GetComponent<Image>();
+      image->color = m->colour;
+      image->sprite = m->sprite;
+    }
+    if (GameObject* c = s.circle.get()) {
+      c->SetActive(m->showCircle);
+      if (m->showCircle) {
+        c->GetComponent<UiRect>()->Place({0.5f, 0.5f}, glm::vec2(2.0f * m->circleRadius * scale), at);
+        c->GetComponent<Image>()->color = m->circleColour;
+      }
+    }
+  }
+  for (auto it = shown_.begin(); it != shown_.end();) {
+    if (seen.count(it->first)) {
+      ++it;
+      continue;
+    }
+    // Hidden now, so this very frame no longer draws it; removed at the end of the frame.
+    for (GameObject* o : {it->second.widget.get(), it->second.circle.get()})
+      if (o) {
+        o->SetActive(false);
+        engine.Destroy(*o);
+      }
+    it = shown_.erase(it);
+  }
+}
+
+void MiniMap::OnDestroy() { shown_.clear(); }
+
+} // namespace fw
