@@ -1,0 +1,34 @@
+// A hidden 1280x720 window drawing one scene of the game: the same systems as a windowed run, for frame-time
+// benchmarks. Frames are timed whole: the engine's frame, drawing, and presenting.
+#pragma once
+
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/render/Renderer.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/text/FontAtlas.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/view/ViewSystem.h"
+#include "platform/window/Window.h"
+
+#include <memory>
+#include <string>
+
+class SceneFrameRig {
+public:
+  // Opens the window and loads `scene`; `error` says why not (no display).
+  bool Open(const std::string& scene, std::string* error);
+  // One whole frame: the engine, the draw and the swap (the swap waits for the picture, so the GPU's work
+  // is inside the measured time).
+  void Frame();
+
+private:
+  fw::MemoryStore store_;
+  std::unique_ptr<fw::Window> window_;
+  std::unique_ptr<fw::Renderer> renderer_;
+  std::unique_ptr<fw::FontAtlas> atlas_;
+  std::unique_ptr<fw::Engine> engine_;
+  std::unique_ptr<fw::InputSystem> input_;
+  std::unique_ptr<fw::UiSystem> ui_;
+  std::unique_ptr<fw::ViewSystem> view_;
+};
