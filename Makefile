@@ -22,7 +22,7 @@ XRUN := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 .PHONY: play test build setup bench clean
 
 play: build
-	./$(BUILD)/fenwold --headless $(ARGS)
+	./$(BUILD)/fenwold $(ARGS)
 
 test: build
 	cd $(BUILD) && $(XRUN) ctest --output-on-failure -j$(JOBS) --timeout 600
