@@ -5,6 +5,7 @@
 #include "platform/anim/AnimationSystem.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ObjectPath.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/view/Camera.h"
@@ -155,6 +156,7 @@ int RunGame(const Options& options) {
     engine.AddSystem(&ui);
     if (script) engine.AddSystem(script.get());
     fw::PhysicsWorld physics(engine); // takes its part in the physics steps by itself
+    fw::NavigationSystem navigation(engine); // agents move after the per-frame hooks
     fw::AnimationSystem animation(engine);
     engine.AddSystem(&animation);
     if (presentation) engine.AddSystem(&presentation->view());
