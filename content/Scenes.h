@@ -6,7 +6,7 @@ namespace content {
 // The scene the program opens first unless --scene says otherwise.
 inline constexpr const char* kFirstScene = "Fenwold_Home";
 
-// Registers every scene builder (call once, before the first scene loads).
+// Registers every scene builder and the interface art (call before the first scene loads).
 void RegisterScenes();
 
 } // namespace content

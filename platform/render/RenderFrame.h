@@ -29,6 +29,11 @@ struct Material {
   TextureId texture;            // none: untextured
   bool unlit = false;           // colour as is: no sun, no shadow, still fogged
   bool castShadows = true;
+  // Receiving costs a shadow look-up per pixel, the dearest thing a software rasteriser does here: turn it off
+  // where a shadow would not be missed. A receiver that casts no shadow itself (the ground) is taken to lie below
+  // the casters and uses the cheaper caster mask (covered or not, no depth comparison), so a non-casting surface
+  // held above a caster would wrongly darken; only draws whose bounds reach into the shadow map's box look up at
+  // all, so split a large ground into tiles.
   bool receiveShadows = true;
   bool doubleSided = false;
   bool fog = true;

@@ -94,15 +94,19 @@ struct Renderer::Impl {
   std::vector<Mesh> meshes;
   std::vector<Texture> textures;
 
-  // Lit variants by index: bit 0 textured, bit 1 shadowed, bit 2 soft shadows.
-  gl::GlProgram litVariants[8];
+  // Lit variants by index: bit 0 textured, bit 1 shadowed, bit 2 soft shadows, bit 3 shadowed through the caster
+  // mask instead of the depth comparison (receivers that cast nothing themselves: the ground).
+  static constexpr int kLitVariants = 16;
+  static constexpr int kTextured = 1, kShadowed = 2, kSoft = 4, kMask = 8;
+  static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
+  gl::GlProgram litVariants[kLitVariants];
   gl::GlProgram depth, sky, sprite, ui;
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
-        ambientGround, emission, cameraPos, fogOn, fogColour, fogParams, doubleSided;
+        ambientGround, emission, cameraPos, fogOn, fogColour, fogParams, doubleSided, shadowMask;
   };
-  LitLocations litLoc[8]{};
+  LitLocations litLoc[kLitVariants]{};
   int litCurrent = -1;  // the variant in use, to skip redundant program switches
   GLint depthMvp = -1;
   struct {
@@ -119,9 +123,18 @@ struct Renderer::Impl {
   GLuint interfaceVao = 0, interfaceVbo = 0, interfaceIbo = 0;
   size_t interfaceQuadCapacity = 0;
 
-  GLuint shadowFbo = 0, shadowTex = 0;
-  int shadowSize = 2048;
+  // The shadow map: depth for the comparison, and beside it a one-channel mask of where casters cover the map
+  // (0 covered, 1 open), which receivers below every caster can filter as an ordinary texture: on a software
+  // rasteriser a filtered colour look-up costs well under half of a filtered depth comparison.
+  GLuint shadowFbo = 0, shadowTex = 0, shadowMask = 0;
+  int shadowSize = kDefaultShadowMapSize;
   int shadowAllocated = 0;
+
+  // The offscreen target the world is drawn into below full resolution, then stretched onto the drawable.
+  GLuint worldFbo = 0, worldColour = 0, worldDepth = 0;
+  glm::ivec2 worldAllocated{0};
+  bool worldBroken = false;  // the context refused the target: draw the world at full resolution instead
+  float worldScale = kDefaultWorldScale;
 
   glm::ivec2 lastDrawable{0};
   bool softShadows = false;
@@ -143,6 +156,10 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &interfaceIbo);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTex);
+    glDeleteTextures(1, &shadowMask);
+    glDeleteFramebuffers(1, &worldFbo);
+    glDeleteRenderbuffers(1, &worldColour);
+    glDeleteRenderbuffers(1, &worldDepth);
   }
 
   static void FreeMesh(Mesh& m) {
@@ -246,11 +263,57 @@ struct Renderer::Impl {
     if (!shadowFbo) glGenFramebuffers(1, &shadowFbo);
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTex, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
+    if (!shadowMask) glGenTextures(1, &shadowMask);
+    glBindTexture(GL_TEXTURE_2D, shadowMask);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, shadowSize, shadowSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, shadowMask, 0);
+    const GLenum colour = GL_COLOR_ATTACHMENT0;
+    glDrawBuffers(1, &colour);
     glReadBuffer(GL_NONE);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     shadowAllocated = shadowSize;
+  }
+
+  // True when the world target of `size` pixels is bound for drawing.
+  bool BindWorldTarget(glm::ivec2 size) {
+    if (worldBroken) return false;
+    if (worldAllocated != size) {
+      if (!worldFbo) {
+        glGenFramebuffers(1, &worldFbo);
+        glGenRenderbuffers(1, &worldColour);
+        glGenRenderbuffers(1, &worldDepth);
+      }
+      glBindRenderbuffer(GL_RENDERBUFFER, worldColour);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
+      glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+      glBindRenderbuffer(GL_RENDERBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour);
+      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        worldBroken = true;
+        return false;
+      }
+      worldAllocated = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
+    return true;
+  }
+
+  // Stretches the world target over the whole drawable with bilinear filtering.
+  void PresentWorld(glm::ivec2 drawable) {
+    glDisable(GL_SCISSOR_TEST);  // the blit is clipped by the scissor otherwise
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, worldAllocated.x, worldAllocated.y, 0, 0, drawable.x, drawable.y, GL_COLOR_BUFFER_BIT,
+                      GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
 
   // [Frame] ---------------------------------------------------------------------------------------------------
@@ -260,6 +323,8 @@ struct Renderer::Impl {
     glm::mat4 lightViewProj{1.0f};
     glm::mat4 textureMatrix{1.0f};  // world to shadow-map texture coordinates and depth
     float texel = 0.0f;             // metres per shadow texel
+    // The box the map covers: a receiver wholly outside it is drawn without the (costly) shadow look-up.
+    Frustum box{glm::mat4(1.0f)};
   };
 
   static glm::vec3 ShadowCentre(const RenderFrame& frame, const std::vector<const CameraView*>& cameras) {
@@ -296,13 +361,20 @@ struct Renderer::Impl {
     setup.lightViewProj = proj * view;
     const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     setup.textureMatrix = bias * setup.lightViewProj;
+    setup.box = Frustum(setup.lightViewProj);
     setup.on = true;
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    glClearDepth(1.0);
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
+    // The outermost ring of texels stays at the far depth and open in the mask: look-ups past the map's edges
+    // clamp onto it and read as lit, so the lit shader needs no range test per pixel.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(1, 1, shadowSize - 2, shadowSize - 2);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
@@ -310,7 +382,7 @@ struct Renderer::Impl {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(1.5f, 2.0f);
     depth.Use();
-    const Frustum frustum(setup.lightViewProj);
+    const Frustum& frustum = setup.box;
     for (const DrawItem& item : frame.draws) {
       if (!item.material.castShadows || item.material.colour.a < 0.5f) continue;
       Mesh* m = FindMesh(item.mesh);
@@ -328,6 +400,7 @@ struct Renderer::Impl {
       stats.shadowTriangles += m->indexCount / 3;
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return setup;
   }
@@ -339,7 +412,8 @@ struct Renderer::Impl {
     const glm::vec3 sky = Linear(frame.ambientSky), ground = Linear(frame.ambientGround);
     const float texel = std::max(light.shadowSoftness, 0.0f) * 0.5f / float(shadowSize);
     const float span = std::max(frame.fog.end - frame.fog.start, 1e-3f);
-    for (int v = 0; v < 8; ++v) {
+    for (int v = 0; v < kLitVariants; ++v) {
+      if (!LitVariantExists(v)) continue;
       const LitLocations& l = litLoc[v];
       litVariants[v].Use();
       glUniform3fv(l.lightDir, 1, glm::value_ptr(toLight));
@@ -352,12 +426,15 @@ struct Renderer::Impl {
       glUniform1f(l.shadowStrength, std::clamp(light.shadowStrength, 0.0f, 1.0f));
       glUniform1i(l.texture, 0);
       glUniform1i(l.shadowMap, 1);
+      glUniform1i(l.shadowMask, 2);
       glUniform3fv(l.fogColour, 1, glm::value_ptr(frame.fog.colour));
       glUniform3f(l.fogParams, frame.fog.start, 1.0f / span, std::clamp(frame.fog.maxAmount, 0.0f, 1.0f));
     }
     litCurrent = -1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.on ? shadowTex : 0);
+    glActiveTexture(GL_TEXTURE2);
+    glBindTexture(GL_TEXTURE_2D, shadow.on ? shadowMask : 0);
     glActiveTexture(GL_TEXTURE0);
     softShadows = light.shadowSoftness > 1.0f;
 
@@ -370,7 +447,9 @@ struct Renderer::Impl {
 
   int LitVariant(const Material& mat, bool shadowOn) const {
     const bool shadowed = shadowOn && mat.receiveShadows && !mat.unlit;
-    return (FindTexture(mat.texture) ? 1 : 0) | (shadowed ? 2 : 0) | (shadowed && softShadows ? 4 : 0);
+    if (!shadowed) return FindTexture(mat.texture) ? kTextured : 0;
+    return (FindTexture(mat.texture) ? kTextured : 0) | kShadowed | (softShadows ? kSoft : 0) |
+           (mat.castShadows ? 0 : kMask);
   }
 
   void DrawLit(const RenderFrame& frame, const DrawItem& item, Mesh& m, bool shadowOn, RenderStats& stats) {
@@ -397,6 +476,7 @@ struct Renderer::Impl {
     if (mat.doubleSided) glEnable(GL_CULL_FACE);
     stats.drawCalls++;
     stats.triangles += m.indexCount / 3;
+    if (variant & kShadowed) stats.shadowLookups++;
   }
 
   struct Sprite {
@@ -539,6 +619,7 @@ struct Renderer::Impl {
       const DrawItem* item;
       Mesh* mesh;
       float distance;
+      bool inShadowBox;
     };
     std::vector<Entry> opaque, transparent;
     for (const DrawItem& item : frame.draws) {
@@ -552,10 +633,12 @@ struct Renderer::Impl {
         stats.culled++;
         continue;
       }
-      (item.material.colour.a < 0.999f ? transparent : opaque).push_back({&item, m, glm::distance(centre, eye)});
+      const bool inShadowBox = shadow.on && shadow.box.Sees(centre, m->radius * scale);
+      (item.material.colour.a < 0.999f ? transparent : opaque)
+          .push_back({&item, m, glm::distance(centre, eye), inShadowBox});
     }
     std::sort(opaque.begin(), opaque.end(), [&](const Entry& a, const Entry& b) {
-      const int va = LitVariant(a.item->material, shadow.on), vb = LitVariant(b.item->material, shadow.on);
+      const int va = LitVariant(a.item->material, a.inShadowBox), vb = LitVariant(b.item->material, b.inShadowBox);
       if (va != vb) return va < vb;
       if (a.item->material.texture.value != b.item->material.texture.value)
         return a.item->material.texture.value < b.item->material.texture.value;
@@ -563,13 +646,14 @@ struct Renderer::Impl {
     });
     std::sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
 
-    for (int v = 0; v < 8; ++v) {
+    for (int v = 0; v < kLitVariants; ++v) {
+      if (!LitVariantExists(v)) continue;
       litVariants[v].Use();
       glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
     litCurrent = -1;
-    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, shadow.on, stats);
+    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats);
 
     if (camera.clear == ClearMode::Sky) {
       sky.Use();
@@ -595,7 +679,7 @@ struct Renderer::Impl {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, shadow.on, stats);
+      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats);
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
     }
@@ -752,10 +836,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   std::unique_ptr<Renderer> self(new Renderer());
   Impl& r = *self->impl_;
   r.gles = gles;
-  for (int v = 0; v < 8; ++v) {
-    if ((v & 4) && !(v & 2)) continue;  // soft shadows without shadows: never used
-    const std::string defines = std::string(v & 1 ? "#define TEXTURED\n" : "") + (v & 2 ? "#define SHADOWED\n" : "") +
-                                (v & 4 ? "#define SOFT_SHADOWS\n" : "");
+  for (int v = 0; v < Impl::kLitVariants; ++v) {
+    if (!Impl::LitVariantExists(v)) continue;  // soft or masked shadows without shadows: never used
+    const std::string defines = std::string(v & Impl::kTextured ? "#define TEXTURED\n" : "") +
+                                (v & Impl::kShadowed ? "#define SHADOWED\n" : "") +
+                                (v & Impl::kSoft ? "#define SOFT_SHADOWS\n" : "") +
+                                (v & Impl::kMask ? "#define SHADOW_MASK\n" : "");
     if (!r.litVariants[v].Build("lit", gl::kLitVertex, gl::kLitFragment, gles, error, defines)) {
       error = "renderer: " + error;
       return nullptr;
@@ -767,7 +853,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
                    p.Uniform("uShadowTexel"), p.Uniform("uShadowStrength"), p.Uniform("uLightDir"),
                    p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
                    p.Uniform("uEmission"), p.Uniform("uCameraPos"), p.Uniform("uFogOn"), p.Uniform("uFogColour"),
-                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided")};
+                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided"), p.Uniform("uShadowMask")};
   }
   if (!r.depth.Build("depth", gl::kDepthVertex, gl::kDepthFragment, gles, error) ||
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
@@ -833,9 +919,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 
   GLint maxTexture = 2048;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
-  r.shadowSize = std::min(2048, int(maxTexture));
+  r.shadowSize = std::min(Renderer::kDefaultShadowMapSize, int(maxTexture));
   return self;
 }
+
+void Renderer::SetWorldScale(float scale) { impl_->worldScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
+float Renderer::WorldScale() const { return impl_->worldScale; }
 
 void Renderer::SetShadowMapSize(int size) {
   GLint maxTexture = 2048;
@@ -941,17 +1030,26 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
   // Texture uploads use unit 0; the shadow map lives on unit 1 for the whole frame.
   glActiveTexture(GL_TEXTURE0);
   const Impl::ShadowSetup shadow = cameras.empty() ? Impl::ShadowSetup{} : r.ShadowPass(frame, cameras, stats_);
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  // The world goes into the smaller offscreen target when scaled; the interface always gets every pixel.
+  glm::ivec2 world = drawable;
+  if (!cameras.empty() && r.worldScale < 1.0f) world = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * r.worldScale)), 1);
+  const bool scaled = world != drawable && r.BindWorldTarget(world);
+  if (!scaled) {
+    world = drawable;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
   // Nothing drawn where no camera looks: start from black, as an empty scene would show.
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  glViewport(0, 0, drawable.x, drawable.y);
+  glViewport(0, 0, world.x, world.y);
   if (cameras.empty() || cameras.front()->viewport != glm::vec4(0, 0, 1, 1)) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
   r.SetFrameUniforms(frame, shadow);
-  for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, drawable, shadow, stats_);
+  for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, world, shadow, stats_);
+  stats_.worldSize = world;
+  if (scaled) r.PresentWorld(drawable);
   r.DrawInterface(frame, drawable, stats_);
   glBindVertexArray(0);
 }

@@ -5,8 +5,11 @@
 // destroy it before the context. Meshes and textures are uploaded once and named by ids; an id that was
 // destroyed reads as absent. Everything runs on the game-loop thread.
 //
-// Budget: made for a software rasteriser (Mesa llvmpipe) at 1280x720: one 2048 shadow map, a single lit pass with
-// four shadow taps, the sky drawn only where nothing else is, frustum culling by bounding sphere.
+// Budget: made for a software rasteriser (Mesa llvmpipe) at 1280x720, where the cost is nearly all per pixel and
+// the shadow look-up is the dearest part of it: one 1024 shadow map with a single filtered look-up, made only by
+// receivers whose bounds reach into the map's box (so split large ground into tiles), per-vertex lighting, the sky
+// drawn only where nothing else is, opaque draws near to far, frustum culling by bounding sphere. The world can be
+// drawn below full resolution (SetWorldScale) while the interface keeps every pixel.
 #pragma once
 
 #include "platform/render/MeshData.h"
@@ -31,6 +34,8 @@ struct RenderStats {
   int triangles = 0;         // in the main passes (not counting the shadow pass)
   int shadowTriangles = 0;
   int culled = 0;            // draw items skipped by frustum culling, over all cameras
+  int shadowLookups = 0;     // draws made with the shadow look-up (receivers reaching into the shadow map's box)
+  glm::ivec2 worldSize{0};   // pixels the world was drawn at (the drawable's size unless scaled)
 };
 
 class Renderer {
@@ -63,8 +68,19 @@ public:
   bool Screenshot(const std::string& path, std::string& error) const;
 
   const RenderStats& Stats() const { return stats_; }
-  // Shadow map edge in texels (default 2048; clamped to what the context allows).
+  // The world (every camera's passes: meshes, sky, billboards, particles) is drawn at this fraction of the
+  // drawable's width and height into an offscreen target, then stretched over the drawable with bilinear
+  // filtering; the interface and screen overlays are drawn after that at full resolution, so text stays sharp.
+  // ReadPixels and Screenshot always return the full-size final frame. 1 draws straight into the drawable with
+  // no stretch pass. Clamped to 0.25..1 (not a number: 1). The stretch is itself a full-screen pass (about as dear
+  // as a quarter to a third of a shadowed 1280x720 world on llvmpipe), so it pays only below about 0.6 or on
+  // drawables much larger than 1280x720.
+  void SetWorldScale(float scale);
+  float WorldScale() const;
+  static constexpr float kDefaultWorldScale = 1.0f;
+  // Shadow map edge in texels (clamped to 64 .. what the context allows).
   void SetShadowMapSize(int size);
+  static constexpr int kDefaultShadowMapSize = 1024;
 
 private:
   Renderer();

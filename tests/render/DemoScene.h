@@ -10,6 +10,7 @@
 #include "platform/render/TextureBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
+#include <array>
 #include <cmath>
 #include <memory>
 
@@ -23,7 +24,13 @@ inline float Hills(float x, float z) {
 }
 
 struct DemoScene {
-  fw::MeshId ground, crate, rock, trunk, crown, crownTop, pebble;
+  static constexpr int kGroundTiles = 4;
+  static constexpr float kTileSize = 30.0f;
+  static glm::vec3 TileCentre(int tx, int tz) {
+    return {(float(tx) + 0.5f) * kTileSize - 60.0f, 0.0f, (float(tz) + 0.5f) * kTileSize - 60.0f};
+  }
+  std::array<fw::MeshId, kGroundTiles * kGroundTiles> groundTiles;
+  fw::MeshId crate, rock, trunk, crown, crownTop, pebble;
   fw::TextureId dot, disc, vignette;
   std::unique_ptr<fw::ParticleSystem> sparks;
   fw::RenderFrame frame;
@@ -40,7 +47,16 @@ struct DemoScene {
       c = glm::mix(c, dry, std::clamp(y * 0.35f - 0.2f, 0.0f, 0.6f));
       return glm::vec4(c, 1.0f);
     };
-    ground = r.CreateMesh(MeshBuilder::Faceted(MeshBuilder::Plane(120.0f, 120.0f, 26, 26, Hills, grass)));
+    // The 120 m ground in 4 x 4 tiles: tiles wholly outside the shadow map's box skip the shadow look-up, and
+    // tiles behind the camera are culled.
+    for (int tz = 0; tz < kGroundTiles; ++tz)
+      for (int tx = 0; tx < kGroundTiles; ++tx) {
+        const glm::vec3 at = TileCentre(tx, tz);
+        const auto height = [at](float x, float z) { return Hills(x + at.x, z + at.z); };
+        const auto colour = [at, grass](float x, float z, float y) { return grass(x + at.x, z + at.z, y); };
+        groundTiles[size_t(tz * kGroundTiles + tx)] = r.CreateMesh(
+            MeshBuilder::Faceted(MeshBuilder::Plane(kTileSize, kTileSize, 7, 7, height, colour)));
+      }
     crate = r.CreateMesh(MeshBuilder::Box(glm::vec3(2.0f), glm::vec4(0.78f, 0.55f, 0.33f, 1.0f)));
     rock = r.CreateMesh(MeshBuilder::Faceted(MeshBuilder::Sphere(1.0f, 9, 6, glm::vec4(0.62f, 0.62f, 0.66f, 1.0f))));
     pebble = r.CreateMesh(MeshBuilder::Faceted(MeshBuilder::Sphere(1.0f, 16, 10, glm::vec4(0.90f, 0.42f, 0.32f, 1.0f))));
@@ -81,7 +97,9 @@ struct DemoScene {
     auto at = [](vec3 p, float yaw = 0.0f, vec3 s = vec3(1.0f)) {
       return glm::scale(glm::rotate(glm::translate(glm::mat4(1.0f), p), yaw, vec3(0, 1, 0)), s);
     };
-    add(ground, glm::mat4(1.0f))->material.castShadows = false;  // the ground only receives
+    for (int tz = 0; tz < kGroundTiles; ++tz)
+      for (int tx = 0; tx < kGroundTiles; ++tx)  // the ground only receives
+        add(groundTiles[size_t(tz * kGroundTiles + tx)], at(TileCentre(tx, tz)))->material.castShadows = false;
     add(crate, at(crateCentre));
     add(crate, at({3.4f, 0.6f, -1.2f}, 0.6f, vec3(0.6f)));
     add(crate, at({2.6f, 0.45f, 2.4f}, -0.3f, vec3(0.45f)));

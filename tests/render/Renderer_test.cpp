@@ -5,6 +5,7 @@
 #include "platform/window/Window.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -153,6 +154,10 @@ TEST_F(RendererTest, FadeAndBloodOverlaysDarkenTheFrame) {
 }
 
 TEST_F(RendererTest, CamerasDrawByOrderIntoTheirViewports) {
+  // The same layout whether the world is drawn at full size or scaled down and stretched.
+  for (const float scale : {1.0f, 0.5f}) {
+  SCOPED_TRACE("world scale " + std::to_string(scale));
+  renderer_->SetWorldScale(scale);
   fw::RenderFrame frame;
   fw::CameraView main;
   main.clear = fw::ClearMode::Colour;
@@ -173,6 +178,8 @@ TEST_F(RendererTest, CamerasDrawByOrderIntoTheirViewports) {
   EXPECT_GT(bottomLeft.b, 0.9f);
   EXPECT_GT(middle.b, 0.9f);
   EXPECT_LT(middle.g, 0.1f) << "a disabled camera drew";
+  }
+  renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
 }
 
 TEST_F(RendererTest, InterfaceQuadsScaleClipAndFill) {
@@ -234,6 +241,60 @@ TEST_F(RendererTest, DestroyedIdsDrawNothingEvenWhenTheirSlotIsReused) {
   Draw(frame);
   EXPECT_GT(At(size_.x / 2, size_.y / 2).r, 0.9f);
   renderer_->DestroyMesh(item.mesh);
+}
+
+TEST_F(RendererTest, AScaledWorldFillsTheFullFrameUnderASharpInterface) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  fw::RenderFrame& frame = scene.frame;
+  frame.particles.clear();
+  // An opaque white bar with edges on whole pixels (interface coordinates are pixels without a reference).
+  frame.interfaceSpace = {};
+  fw::OverlayQuad bar;
+  bar.position = {201, 301};
+  bar.size = {300, 40};
+  frame.interface = {bar};
+
+  renderer_->SetWorldScale(1.0f);
+  Draw(frame);
+  EXPECT_EQ(renderer_->Stats().worldSize, size_);
+  const std::vector<uint8_t> full = pixels_;
+
+  renderer_->SetWorldScale(0.5f);
+  EXPECT_FLOAT_EQ(renderer_->WorldScale(), 0.5f);
+  Draw(frame);  // checks that the read-back frame has the drawable's full size
+  EXPECT_EQ(renderer_->Stats().worldSize, size_ / 2);
+  // The stretched world lines up with the full-size one: only edges differ, by a pixel's blur.
+  double difference = 0.0;
+  for (size_t i = 0; i < full.size(); i += 4) difference += std::abs(int(full[i + 1]) - int(pixels_[i + 1])) / 255.0;
+  EXPECT_LT(difference / double(full.size() / 4), 0.03) << "the scaled world is not stretched over the frame";
+  // The interface is drawn after the stretch at full resolution: the bar's edges are one-pixel steps.
+  for (const auto& [inside, outside] : {std::pair{glm::ivec2(201, 320), glm::ivec2(200, 320)},
+                                        {glm::ivec2(500, 320), glm::ivec2(501, 320)},
+                                        {glm::ivec2(350, 301), glm::ivec2(350, 300)},
+                                        {glm::ivec2(350, 340), glm::ivec2(350, 341)}}) {
+    SCOPED_TRACE(testing::Message() << "edge at " << inside.x << "," << inside.y);
+    EXPECT_GT(At(inside.x, inside.y).Luma(), 0.99f);
+    EXPECT_LT(At(outside.x, outside.y).Luma(), 0.9f);
+  }
+  // Screenshots are of the final frame at the drawable's size too.
+  const std::string path = std::string(FENWOLD_BINARY_DIR) + "/render_demo_scaled.png";
+  std::string error;
+  ASSERT_TRUE(renderer_->Screenshot(path, error)) << error;
+  std::ifstream in(path, std::ios::binary);
+  unsigned char head[24] = {};
+  in.read(reinterpret_cast<char*>(head), sizeof head);
+  const auto be32 = [&](int at) { return (head[at] << 24) | (head[at + 1] << 16) | (head[at + 2] << 8) | head[at + 3]; };
+  EXPECT_EQ(be32(16), size_.x);
+  EXPECT_EQ(be32(20), size_.y);
+
+  // Out-of-range scales are clamped; nonsense falls back to full size.
+  renderer_->SetWorldScale(0.01f);
+  EXPECT_FLOAT_EQ(renderer_->WorldScale(), 0.25f);
+  renderer_->SetWorldScale(std::nanf(""));
+  EXPECT_FLOAT_EQ(renderer_->WorldScale(), 1.0f);
+  renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
 }
 
 TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrameSize) {

@@ -6,11 +6,16 @@
 namespace fw::gl {
 
 // Lit meshes. The sun and the hemisphere ambient are computed per vertex, in linear light (colours squared, a
-// gamma-2 approximation of sRGB), and handed on as two display-ready light colours: fully lit and in shadow. The
-// fragment shader only looks up the shadow and blends between them. For faceted low-poly meshes per-vertex and
-// per-pixel diffuse are the same, and a software rasteriser saves most of its time per pixel. Texturing and
-// shadows are compiled in as variants (TEXTURED, SHADOWED, SOFT_SHADOWS) rather than branched on: a software
-// rasteriser runs both sides of a branch, so an unused shadow look-up would still cost its full price.
+// gamma-2 approximation of sRGB), and handed on as two display-ready colours: fully lit and in shadow, with the
+// surface colour, emission and fog already applied. The fragment shader only looks up the shadow and blends
+// between them (times the texture, when there is one). For faceted low-poly meshes per-vertex and per-pixel
+// diffuse are the same, and a software rasteriser spends most of its time per pixel, where every interpolated
+// value and every instruction counts. Texturing and shadows are compiled in as variants (TEXTURED, SHADOWED,
+// SOFT_SHADOWS) rather than branched on: a software rasteriser runs both sides of a branch, so an unused shadow
+// look-up would still cost its full price.
+//
+// Textured: colour = texture * mix(vShaded, vLit) + vAdd, where vAdd carries emission and fog (they are not
+// multiplied by the texture). Untextured, vAdd is folded into vLit and vShaded.
 inline constexpr const char* kLitVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -24,6 +29,9 @@ uniform float uShadowNormalOffset;
 uniform float uShadowStrength;
 uniform float uUnlit;
 uniform float uDoubleSided;
+uniform vec4 uColour;
+uniform float uVertexColours;
+uniform vec3 uEmission;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;
@@ -31,13 +39,16 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform float uFogOn;
 uniform vec3 uFogParams;
-out vec4 vColour;
-out vec2 vUv;
-out vec3 vShadow;
-out vec3 vLit;
+uniform vec3 uFogColour;
+out vec4 vLit;
 out vec3 vShaded;
-out float vFog;
-out float vSunFacing;
+#ifdef TEXTURED
+out vec3 vAdd;
+out vec2 vUv;
+#endif
+#ifdef SHADOWED
+out vec3 vShadow;
+#endif
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vec3 n = normalize(uNormalMatrix * aNormal);
@@ -46,68 +57,85 @@ void main() {
   float ndl = max(dot(n, uLightDir), 0.0);
   vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
   vec3 sun = uLightColour * ndl;
-  vLit = mix(sqrt(ambient + sun), vec3(1.0), uUnlit);
-  vShaded = mix(sqrt(ambient + sun * (1.0 - uShadowStrength)), vec3(1.0), uUnlit);
-  vSunFacing = ndl * (1.0 - uUnlit);
-  vColour = aColour;
+  vec3 lit = mix(sqrt(ambient + sun), vec3(1.0), uUnlit);
+  vec3 shaded = mix(sqrt(ambient + sun * (1.0 - uShadowStrength)), vec3(1.0), uUnlit);
+  vec4 albedo = uColour * mix(vec4(1.0), aColour, uVertexColours);
+  float fog = uFogOn * clamp((distance(world.xyz, uCameraPos) - uFogParams.x) * uFogParams.y, 0.0, uFogParams.z);
+  vec3 add = uEmission * (1.0 - fog) + uFogColour * fog;
+#ifdef TEXTURED
+  vLit = vec4(albedo.rgb * lit * (1.0 - fog), albedo.a);
+  vShaded = albedo.rgb * shaded * (1.0 - fog);
+  vAdd = add;
   vUv = aUv;
+#else
+  vLit = vec4(albedo.rgb * lit * (1.0 - fog) + add, albedo.a);
+  vShaded = albedo.rgb * shaded * (1.0 - fog) + add;
+#endif
+#ifdef SHADOWED
   // Looking the shadow up a little off the surface keeps lit faces free of self-shadowing stripes.
   vShadow = (uShadowMatrix * vec4(world.xyz + n * uShadowNormalOffset, 1.0)).xyz;
-  vFog = uFogOn * clamp((distance(world.xyz, uCameraPos) - uFogParams.x) * uFogParams.y, 0.0, uFogParams.z);
+#endif
   gl_Position = uViewProj * world;
 }
 )";
 
 inline constexpr const char* kLitFragment = R"(
-in vec4 vColour;
-in vec2 vUv;
-in vec3 vShadow;
-in vec3 vLit;
+in vec4 vLit;
 in vec3 vShaded;
-in float vFog;
-in float vSunFacing;
-uniform vec4 uColour;
-uniform float uVertexColours;
+#ifdef TEXTURED
+in vec3 vAdd;
+in vec2 vUv;
 uniform sampler2D uTexture;
-uniform sampler2DShadow uShadowMap;
+#endif
+#ifdef SHADOWED
+in vec3 vShadow;
 uniform vec2 uShadowTexel;
-uniform vec3 uEmission;
-uniform vec3 uFogColour;
+#ifdef SHADOW_MASK
+uniform sampler2D uShadowMask;
+#else
+uniform sampler2DShadow uShadowMap;
+#endif
+#endif
 layout(location = 0) out vec4 fragColour;
 
+void main() {
 #ifdef SHADOWED
-float Sunlit(vec3 p) {
-  // Outside the map (or beyond its far side) counts as lit; a surface facing away is shaded by vShaded anyway.
-  vec2 inside = step(vec2(0.0), p.xy) * step(p.xy, vec2(1.0));
-  float outside = 1.0 - inside.x * inside.y * step(p.z, 1.0) * step(0.0, vSunFacing - 1e-4);
+  // No range checks here: the map's outermost ring of texels is kept at the far depth, so look-ups beyond its
+  // edges (clamped onto that ring) read as lit, and depths past the far side clamp to it and pass. A surface
+  // facing away from the sun has vShaded == vLit, so whatever the map says there changes nothing.
+#ifdef SHADOW_MASK
+  // A receiver that casts nothing (the ground) lies below the casters: where the mask says covered, it is in
+  // shadow, with no depth comparison. Bilinear filtering gives the soft 2x2-texel edge.
 #ifdef SOFT_SHADOWS
+  vec2 o = uShadowTexel;
+  float lit = texture(uShadowMask, vShadow.xy + vec2(-o.x, -o.y)).r + texture(uShadowMask, vShadow.xy + vec2(o.x, -o.y)).r +
+              texture(uShadowMask, vShadow.xy + vec2(-o.x, o.y)).r + texture(uShadowMask, vShadow.xy + vec2(o.x, o.y)).r;
+  lit *= 0.25;
+#else
+  float lit = texture(uShadowMask, vShadow.xy).r;
+#endif
+#elif defined(SOFT_SHADOWS)
   // Four bilinear comparisons (each already a 2x2 filter): a wider 4x4-texel edge for four look-ups.
   vec2 o = uShadowTexel;
-  float s = texture(uShadowMap, vec3(p.xy + vec2(-o.x, -o.y), p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(o.x, -o.y), p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(-o.x, o.y), p.z));
-  s += texture(uShadowMap, vec3(p.xy + vec2(o.x, o.y), p.z));
-  s *= 0.25;
+  float lit = texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, -o.y), vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(o.x, -o.y), vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(-o.x, o.y), vShadow.z));
+  lit += texture(uShadowMap, vec3(vShadow.xy + vec2(o.x, o.y), vShadow.z));
+  lit *= 0.25;
 #else
   // One comparison with linear filtering: the hardware's 2x2 percentage-closer filter.
-  float s = texture(uShadowMap, p);
+  float lit = texture(uShadowMap, vShadow);
 #endif
-  return max(s, outside);
-}
-#endif
-
-void main() {
-  vec4 albedo = uColour * mix(vec4(1.0), vColour, uVertexColours);
-#ifdef TEXTURED
-  albedo *= texture(uTexture, vUv);
-#endif
-#ifdef SHADOWED
-  float lit = Sunlit(vShadow);
+  vec3 light = mix(vShaded, vLit.rgb, lit);
 #else
-  float lit = 1.0;
+  vec3 light = vLit.rgb;
 #endif
-  vec3 colour = albedo.rgb * mix(vShaded, vLit, lit) + uEmission;
-  fragColour = vec4(mix(colour, uFogColour, vFog), albedo.a);
+#ifdef TEXTURED
+  vec4 t = texture(uTexture, vUv);
+  fragColour = vec4(t.rgb * light + vAdd, t.a * vLit.a);
+#else
+  fragColour = vec4(light, vLit.a);
+#endif
 }
 )";
 
@@ -117,9 +145,10 @@ uniform mat4 uLightMvp;
 void main() { gl_Position = uLightMvp * vec4(aPosition, 1.0); }
 )";
 
+// Casters write their depth, and 0 into the caster mask (cleared to 1).
 inline constexpr const char* kDepthFragment = R"(
 layout(location = 0) out vec4 fragColour;
-void main() { fragColour = vec4(1.0); }
+void main() { fragColour = vec4(0.0); }
 )";
 
 // The sky: one triangle over the viewport at the far plane, so it only fills what the world left empty.

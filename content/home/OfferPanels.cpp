@@ -1,0 +1,162 @@
+#include "content/home/OfferPanels.h"
+
+#include "content/home/ShopPanels.h"
+#include "content/ui/UiKit.h"
+#include "home/DinoHome_FreeItem_Label.h"
+#include "home/DinoHome_GameController.h"
+#include "home/DinoHome_ItemShopExtraPack_Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimation.h"
+#include "platform/ui/UiRect.h"
+#include "state/StaticStatus_Player.h"
+
+namespace content::home {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+namespace kit = content::ui;
+
+constexpr vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
+constexpr vec4 kCountdown{0.85f, 0.18f, 0.12f, 1.0f};
+constexpr vec2 kCardSize{300.0f, 410.0f};
+
+fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text, vec2 anchor,
+                  vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk, bool outline = false) {
+  return kit::Label(e, kit::Node(e, parent, name, anchor, size, offset), text, fontSize, colour,
+                    fw::TextAnchor::MiddleCenter, outline);
+}
+
+fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& sprite,
+                     vec2 anchor, float size, vec2 offset) {
+  fw::GameObject& o = kit::Node(e, parent, name, anchor, {size, size}, offset);
+  kit::Picture(o, sprite).raycastTarget = false;
+  return o;
+}
+
+struct PackLook {
+  const char* title;
+  const char* contents;
+  const char* gems;
+  const char* icon;
+  float minutes;
+};
+
+PackLook LookOf(const std::string& packName) {
+  if (packName == "ExtraPack_2")
+    return {"豪华礼包", "金币 ×200K · 宝石 ×200\nGold ×200K · Gems ×200", "300", "icon_medal",
+            offers::kExtraPack2Minutes};
+  return {"超值礼包", "金币 ×50K · 宝石 ×50\nGold ×50K · Gems ×50", "120", "icon_gift", offers::kExtraPack1Minutes};
+}
+
+} // namespace
+
+fw::GameObject& BuildExtraPackCard(fw::Engine& engine, fw::GameObject& parent, DinoHome_GameController& controller,
+                                   const std::string& packName, glm::vec2 offset) {
+  fw::Engine& e = engine;
+  const PackLook look = LookOf(packName);
+  fw::GameObject& card = kit::Node(e, parent, packName, {0.5f, 0.5f}, kCardSize, offset);
+  kit::Picture(card, "panel");
+  Caption(e, card, "Title", look.title, {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
+
+  // The running look: what the pack holds.
+  fw::GameObject& normal = kit::Fill(e, card, "Normal");
+  Icon(e, normal, "Icon", look.icon, {0.5f, 0.0f}, 110.0f, {0.0f, 70.0f});
+  fw::Text& contents = Caption(e, normal, "Contents", look.contents, {0.5f, 0.0f}, {270.0f, 60.0f}, {0.0f, 190.0f},
+                               19.0f);
+  contents.wrap = true;
+
+  // The countdown stays in view in both looks ("00:00:00" once expired).
+  fw::GameObject& clock = kit::Node(e, card, "Countdown", {0.5f, 1.0f}, {250.0f, 40.0f}, {0.0f, -96.0f});
+  kit::Picture(clock, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
+  fw::Text& countdown = Caption(e, clock, "countTime_text", "00:00:00", {0.5f, 0.5f}, {230.0f, 36.0f}, {}, 24.0f,
+                                kit::kCream, true);
+
+  // The button, priced in gems: the gem panel opens, since gems cannot be had.
+  fw::Button& buy = kit::TextButton(e, card, "Buy", {0.5f, 1.0f}, {200.0f, 58.0f}, {0.0f, -24.0f}, "button_blue",
+                                    look.gems, 26.0f);
+  Icon(e, buy.gameObject(), "Icon", "icon_gem", {0.0f, 0.5f}, 40.0f, {14.0f, 0.0f});
+  fw::Text* caption = buy.gameObject().Find("Text")->GetComponent<fw::Text>();
+
+  // The expired look: the card greyed under a stamp.
+  fw::GameObject& expired = kit::Fill(e, card, "Expired");
+  kit::Picture(kit::Fill(e, expired, "Shade"), "", vec4(0.25f, 0.22f, 0.2f, 0.55f)).raycastTarget = false;
+  fw::GameObject& stamp = kit::Node(e, expired, "Stamp", {0.5f, 0.5f}, {260.0f, 66.0f}, {0.0f, -30.0f});
+  kit::Picture(stamp, "button_grey").raycastTarget = false;
+  Caption(e, stamp, "Text", "已过期", {0.5f, 0.5f}, {240.0f, 52.0f}, {}, 32.0f, kit::kCream, true);
+  expired.SetActive(false);
+
+  auto& label = card.AddComponent<DinoHome_ItemShopExtraPack_Label>();
+  label.packName = packName;
+  label.Normal = normal;
+  label.Expired = expired;
+  label.countTime_text = countdown;
+  label.buttonShow_text = *caption;
+  label.timeExpiredMin = look.minutes;
+
+  fw::Ref<DinoHome_ItemShopExtraPack_Label> pack(label);
+  fw::Ref<DinoHome_GameController> home(controller);
+  buy.AddListener([pack, home] {
+    const DinoHome_ItemShopExtraPack_Label* l = pack.get();
+    DinoHome_GameController* c = home.get();
+    if (!l || !c || l->nowStatus != "Normal") return;
+    if (fw::Component* menu = c->buttonController.get()) fw::Engine::CallOperation(*menu, "MainMenu_MiniShop", {});
+  });
+  return card;
+}
+
+fw::GameObject& BuildFreeItemOffer(fw::Engine& engine, fw::GameObject& canvas, DinoHome_GameController& controller) {
+  fw::Engine& e = engine;
+
+  // The panel, above the main screen.
+  fw::GameObject& panel = kit::Fill(e, canvas, "freeItem");
+  kit::Picture(kit::Fill(e, panel, "Shade"), "", kDim);
+  fw::GameObject& board = kit::Node(e, panel, "Board", {0.5f, 0.5f}, {560.0f, 440.0f});
+  kit::Picture(board, "panel");
+  fw::GameObject& header = kit::Node(e, board, "Header", {0.5f, 0.0f}, {420.0f, 92.0f}, {0.0f, -40.0f});
+  kit::Picture(header, "panel_header").raycastTarget = false;
+  Caption(e, header, "Title", "限时礼物  GIFT", {0.5f, 0.5f}, {380.0f, 66.0f}, {0.0f, -4.0f}, 34.0f, kit::kCream,
+          true);
+  Icon(e, board, "Icon", "icon_gift", {0.5f, 0.0f}, 120.0f, {0.0f, 60.0f});
+  fw::Text& about = Caption(e, board, "Description",
+                            "限时免费解锁 " + StaticStatus_Player::Character_2.name +
+                                "\nUnlock the ultimate dinosaur for free, for a limited time",
+                            {0.5f, 0.0f}, {500.0f, 70.0f}, {0.0f, 186.0f}, 20.0f);
+  about.wrap = true;
+  Caption(e, board, "TimeLeft", "剩余时间  TIME LEFT", {0.5f, 1.0f}, {300.0f, 30.0f}, {0.0f, -150.0f}, 18.0f);
+  fw::GameObject& clock = kit::Node(e, board, "Countdown", {0.5f, 1.0f}, {250.0f, 46.0f}, {0.0f, -96.0f});
+  kit::Picture(clock, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
+  fw::Text& countdown = Caption(e, clock, "countTime_text", "00:00:00", {0.5f, 0.5f}, {230.0f, 40.0f}, {}, 28.0f,
+                                kit::kCream, true);
+  fw::Button& close = kit::IconButton(e, board, "CloseButton", {1.0f, 0.0f}, 70.0f, {-12.0f, 12.0f}, "icon_close",
+                                      "button_red");
+  // Straight to the offer it announces: the shop's offer page.
+  fw::Button& view = kit::TextButton(e, board, "ViewOffer", {0.5f, 1.0f}, {220.0f, 60.0f}, {0.0f, -24.0f},
+                                     "button_green", "去看看  VIEW", 24.0f);
+  panel.AddComponent<fw::PanelAnimation>();
+  panel.SetActive(false);
+
+  // The open button on the left of the main screen; it carries the offer's component, which stays active.
+  // Top left, above the main menu's column of round buttons and in their style.
+  fw::Button& open = kit::IconButton(e, canvas, "OpenFreeItem", {0.0f, 0.0f}, 84.0f, {34.0f, 12.0f}, "icon_gift",
+                                     "button_round");
+  fw::GameObject& plate = kit::Node(e, open.gameObject(), "Label", {0.5f, 1.0f}, {100.0f, 30.0f}, {0.0f, 26.0f});
+  kit::Picture(plate, "panel_dark").raycastTarget = false;
+  Caption(e, plate, "Text", "限时礼物", {0.5f, 0.5f}, {100.0f, 30.0f}, {}, 18.0f, kit::kCream, true);
+  auto& offer = open.gameObject().AddComponent<DinoHome_FreeItem_Label>();
+  offer.freeItem = panel;
+  offer.countTime_text = countdown;
+  offer.timeExpiredMin = offers::kFreeItemMinutes;
+  offer.close_sound = ShopSound(e, open.gameObject(), SoundName::Close);
+
+  fw::Ref<DinoHome_FreeItem_Label> target(offer);
+  open.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::OpenFreeItem); });
+  close.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::CloseButton); });
+  view.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::CloseButton); });
+  CallMenuOnClick(view.gameObject(), controller, "MainMenu_GemItemShop");
+  return open.gameObject();
+}
+
+} // namespace content::home

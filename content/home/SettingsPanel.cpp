@@ -1,0 +1,107 @@
+#include "content/home/SettingsPanel.h"
+
+#include "content/home/MainMenu.h"
+#include "content/home/ScreenFit.h"
+#include "content/home/UpgradePanel.h"
+#include "content/ui/UiKit.h"
+#include "home/DinoHome_BackgroundMusic.h"
+#include "home/DinoHome_ButtonController.h"
+#include "home/DinoHome_SettingButtonController_Label.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PanelAnimation.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace content::home {
+
+namespace {
+
+using glm::vec2;
+using glm::vec4;
+namespace kit = content::ui;
+
+// One switch row of the window: icon, caption, and the toggle at the right end.
+fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& window, const std::string& rowName, float y,
+                      const std::string& icon, const std::string& caption, const std::string& toggleName,
+                      const std::string& onIcon, const std::string& offIcon) {
+  fw::GameObject& row = kit::Node(e, window, rowName, {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, 88.0f}, {0.0f, y});
+  kit::Picture(row, "tile").raycastTarget = false;
+  fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(64.0f), {24.0f, 0.0f});
+  kit::Picture(iconNode, icon).raycastTarget = false;
+  fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {260.0f, 60.0f}, {108.0f, 0.0f});
+  kit::Label(e, text, caption, 30.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
+  return kit::IconToggle(e, row, toggleName, {1.0f, 0.5f}, 76.0f, {-20.0f, 0.0f}, onIcon, offIcon);
+}
+
+} // namespace
+
+DinoHome_BackgroundMusic& BuildHomeMusic(fw::Engine& engine) {
+  for (fw::GameObject* o : engine.SceneObjects())
+    if (auto* music = o->GetComponent<DinoHome_BackgroundMusic>()) return *music;
+  DinoHome_BackgroundMusic& music = engine.CreateObject("HomeMusic").AddComponent<DinoHome_BackgroundMusic>();
+  music.clip = HomeClip(menu::kMusic);
+  music.volume = menu::kMusicVolume;
+  return music;
+}
+
+SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas, DinoHome_ButtonController& buttons) {
+  fw::Engine& e = engine;
+  SettingsPanelParts parts;
+
+  // The overlay covers the screen: its dimmed backdrop catches presses, so nothing behind it reacts.
+  fw::GameObject& panel = kit::Fill(e, canvas, "mainMenu_Setting");
+  kit::Picture(panel, "", menu::kBackdrop);
+  fw::PanelAnimation& opening = panel.AddComponent<fw::PanelAnimation>();
+  opening.style = fw::PanelAnimationStyle::Pop;
+  opening.duration = menu::kPanelOpenSeconds;
+  parts.panel = &panel;
+
+  fw::GameObject& window = kit::Node(e, panel, "Window", {0.5f, 0.5f}, menu::kSettingsSize);
+  kit::Picture(window, "panel");
+  // On a window much taller or narrower than 16:9 the panel shrinks to stay whole, ribbon included.
+  ScreenFit& fit = window.AddComponent<ScreenFit>();
+  fit.size = menu::kSettingsSize + vec2(0.0f, menu::kSettingsRibbonOverhang);
+  fit.overhang = menu::kSettingsRibbonOverhang;
+  fit.marginTop = fit.marginBottom = fit.marginSide = 16.0f;
+  fw::GameObject& header =
+      kit::Node(e, window, "Header", {0.5f, 0.0f}, {380.0f, 96.0f}, {0.0f, -menu::kSettingsRibbonOverhang});
+  kit::Picture(header, "panel_header").raycastTarget = false;
+  kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "设置  SETTINGS", 34.0f);
+
+  fw::Button& close = kit::IconButton(e, window, "MainMenu_Close", {1.0f, 0.0f}, 72.0f, {-14.0f, 14.0f}, "icon_close",
+                                      "button_red");
+  close.AddMessageListener(buttons.gameObject().ref(), "MainMenu_Close");
+
+  fw::Toggle& music = SwitchRow(e, window, "Music", 92.0f, "icon_music", "音乐  Music", "toggle_BG", "icon_music",
+                                "icon_music_off");
+  fw::Toggle& sound = SwitchRow(e, window, "Sound", 196.0f, "icon_sound_on", "音效  Sound", "toggle_SFX",
+                                "icon_sound_on", "icon_sound_off");
+  parts.toggle_BG = &music;
+  parts.toggle_SFX = &sound;
+
+  fw::GameObject& settingsObject = e.CreateObject("SettingButtonController");
+  auto& settings = settingsObject.AddComponent<DinoHome_SettingButtonController_Label>();
+  settings.BG_sound = BuildHomeMusic(e);
+  settings.toggle_BG = music;
+  settings.toggle_SFX = sound;
+  settings.click_sound = buttons.click_sound;
+  parts.settings = &settings;
+
+  const fw::Ref<DinoHome_SettingButtonController_Label> target(settings);
+  music.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckBG_Toggle, on); });
+  sound.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckSFX_Toggle, on); });
+
+  fw::Button& rate = kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 84.0f}, {-128.0f, -34.0f},
+                                     "button_orange", "评价  Rate", 28.0f);
+  rate.AddMessageListener(settingsObject.ref(), "Rate_Button");
+  fw::Button& more = kit::TextButton(e, window, "MoreGames_Button", {0.5f, 1.0f}, {230.0f, 84.0f}, {128.0f, -34.0f},
+                                     "button_blue", "更多游戏", 28.0f);
+  more.AddMessageListener(settingsObject.ref(), "MoreGames_Button");
+
+  buttons.mainMenu_Setting = panel;
+  panel.SetActive(false);
+  return parts;
+}
+
+} // namespace content::home
