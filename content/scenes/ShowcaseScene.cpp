@@ -141,7 +141,7 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   title.playOnEnable = true;
 
   // A side panel with a button, a toggle, a bar and a radial fill.
-  fw::GameObject& panel = u::Node(e, canvas, "Panel", {1.0f, 0.5f}, {330.0f, 430.0f}, {-190.0f, 10.0f});
+  fw::GameObject& panel = u::Node(e, canvas, "Panel", {1.0f, 0.5f}, {330.0f, 430.0f}, {-190.0f, -25.0f});
   u::Picture(panel, "panel");
   panel.AddComponent<fw::PanelAnimation>().playOnEnable = true;
   u::Label(e, u::Node(e, panel, "Caption", {0.5f, 0.0f}, {300.0f, 44.0f}, {0.0f, 36.0f}), "生命值: 188  攻击力: 52",
@@ -155,16 +155,16 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   upgrade.AddListener([countRef, presses] {
     if (auto* c = countRef.get()) c->text = "Upgrade × " + std::to_string(++*presses);
   });
-  u::IconToggle(e, panel, "toggle_SFX", {0.3f, 0.0f}, 72.0f, {0.0f, 240.0f}, "icon_sound_on", "icon_sound_off");
-  fw::GameObject& cool = u::Node(e, panel, "Cooldown", {0.7f, 0.0f}, {72.0f, 72.0f}, {0.0f, 240.0f});
+  u::IconToggle(e, panel, "toggle_SFX", {0.3f, 0.0f}, 72.0f, {0.0f, 228.0f}, "icon_sound_on", "icon_sound_off");
+  fw::GameObject& cool = u::Node(e, panel, "Cooldown", {0.7f, 0.0f}, {72.0f, 72.0f}, {0.0f, 228.0f});
   u::Picture(cool, "button_round");
-  fw::Image& radial = u::Picture(u::Fill(e, cool, "Fill", 6.0f), "", glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
+  fw::Image& radial = u::Picture(u::Fill(e, cool, "Fill", 6.0f), "disc", glm::vec4(0.0f, 0.0f, 0.0f, 0.45f));
   radial.fillMethod = fw::ImageFill::Radial360;
   driver.radial = radial;
-  driver.bar = u::Bar(e, panel, "EXP", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 320.0f}, "bar_fill_yellow");
-  u::Label(e, u::Node(e, panel, "ExpText", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 320.0f}), "EXP : 45.50%", 18.0f);
-  u::Label(e, u::Node(e, panel, "Wrap", {0.5f, 0.0f}, {290.0f, 60.0f}, {0.0f, 385.0f}),
-           "Wrapped text keeps inside its box, 中文也会自动换行。", 17.0f, u::kInk, fw::TextAnchor::MiddleCenter, false)
+  driver.bar = u::Bar(e, panel, "EXP", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 298.0f}, "bar_fill_yellow");
+  u::Label(e, u::Node(e, panel, "ExpText", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 298.0f}), "EXP : 45.50%", 18.0f);
+  u::Label(e, u::Node(e, panel, "Wrap", {0.5f, 0.0f}, {280.0f, 52.0f}, {0.0f, 346.0f}),
+           "Wrapped text keeps inside its box, 中文也会自动换行。", 16.0f, u::kInk, fw::TextAnchor::MiddleCenter, false)
       .wrap = true;
 
   // The mini-map, top left: centred on the camera's target.
@@ -173,7 +173,7 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   map.AddComponent<fw::MiniMap>().worldRadius = 12.0f;
 
   // The battle joystick, bottom left.
-  fw::GameObject& stick = u::Node(e, canvas, "Joystick", {0.0f, 1.0f}, {220.0f, 220.0f}, {150.0f, -150.0f});
+  fw::GameObject& stick = u::Node(e, canvas, "Joystick", {0.0f, 1.0f}, {220.0f, 220.0f}, {150.0f, -160.0f});
   u::Picture(stick, "joystick_base", glm::vec4(1.0f, 1.0f, 1.0f, 0.8f));
   fw::Joystick& joystick = stick.AddComponent<fw::Joystick>();
   fw::GameObject& knob = u::Node(e, stick, "Knob", {0.5f, 0.5f}, {90.0f, 90.0f});
@@ -181,12 +181,12 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   joystick.handle = knob;
   joystick.handleRange = 65.0f;
   driver.joystick = joystick;
-  driver.joystickText = u::Label(e, u::Node(e, canvas, "StickText", {0.0f, 1.0f}, {260.0f, 30.0f}, {150.0f, -280.0f}),
+  driver.joystickText = u::Label(e, u::Node(e, canvas, "StickText", {0.0f, 1.0f}, {260.0f, 30.0f}, {150.0f, -22.0f}),
                                  "stick", 18.0f);
 
   // Action buttons, bottom right.
-  u::IconButton(e, canvas, "AttackButton", {1.0f, 1.0f}, 130.0f, {-110.0f, -110.0f}, "icon_claw", "button_orange");
-  u::IconButton(e, canvas, "GrowlButton", {1.0f, 1.0f}, 90.0f, {-250.0f, -80.0f}, "icon_roar", "button_blue");
+  u::IconButton(e, canvas, "AttackButton", {1.0f, 1.0f}, 120.0f, {-95.0f, -90.0f}, "icon_claw", "button_orange");
+  u::IconButton(e, canvas, "GrowlButton", {1.0f, 1.0f}, 84.0f, {-225.0f, -62.0f}, "icon_roar", "button_blue");
 }
 
 } // namespace
