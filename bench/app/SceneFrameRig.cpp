@@ -38,4 +38,5 @@ bool SceneFrameRig::Open(const std::string& scene, std::string* error) {
 void SceneFrameRig::Frame() {
   engine_->RunFrame(1.0f / 80.0f);
   window_->Swap();
+  renderer_->Finish();
 }
