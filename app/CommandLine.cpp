@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <cstdio>
+
 namespace app {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error, std::string* help) {
@@ -19,6 +21,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   cli.add_option("--channel", o.channel, "distribution channel name");
   cli.add_option("--screenshot", o.screenshotPath, "write the first shown frame to a PNG file");
   cli.add_option("--settings", o.settingsPath, "settings file (default: the game's own)");
+  std::string window;
+  cli.add_option("--window", window, "window size, e.g. 1920x1080 (default 1280x720)");
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     cli.parse(reversed);
@@ -30,6 +34,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return std::nullopt;
   }
   if (seedOption->count() > 0) o.seed = seed;
+  if (!window.empty()) {
+    int w = 0, h = 0;
+    char x = 0, extra = 0;
+    if (std::sscanf(window.c_str(), "%d%c%d%c", &w, &x, &h, &extra) != 3 || (x != 'x' && x != 'X') || w < 320 ||
+        h < 240 || w > 7680 || h > 4320) {
+      *error = "--window: '" + window + "' is not a size like 1280x720 (320x240 to 7680x4320)\n";
+      return std::nullopt;
+    }
+    o.windowWidth = w;
+    o.windowHeight = h;
+  }
   return o;
 }
 

@@ -1,7 +1,7 @@
 // The command line of the game (the automation contract):
 //
 //   fenwold [--scene NAME] [--store PATH] [--seed N] [--headless] [--fps N] [--script FILE]
-//           [--autoplay] [--lang zh|en] [--channel NAME] [--screenshot FILE] [--settings FILE]
+//           [--autoplay] [--lang zh|en] [--channel NAME] [--screenshot FILE] [--settings FILE] [--window WxH]
 //   fenwold store list|get KEY|set KEY int|float|text VALUE|clear     [--store PATH]
 #pragma once
 
@@ -24,6 +24,8 @@ struct Options {
   std::string channel;
   std::string screenshotPath;
   std::string settingsPath;
+  int windowWidth = 1280; // --window WxH
+  int windowHeight = 720;
 };
 
 // Parses the game's options. On a bad command line, returns nullopt with a message (and usage) in `error`;

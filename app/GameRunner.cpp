@@ -141,7 +141,7 @@ int RunGame(const Options& options) {
     fw::UiSystem ui;
     std::unique_ptr<Presentation> presentation;
     if (!options.headless) {
-      presentation = Presentation::Create(engine, ui, &error);
+      presentation = Presentation::Create(engine, ui, {options.windowWidth, options.windowHeight}, &error);
       if (!presentation) {
         fw::LogError("window", error);
         fw::InstallStore(nullptr);

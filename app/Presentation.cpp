@@ -37,7 +37,8 @@ struct Presentation::Parts {
   }
 };
 
-std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSystem& ui, std::string* error) {
+std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSystem& ui, glm::ivec2 windowSize,
+                                                   std::string* error) {
   auto p = std::unique_ptr<Presentation>(new Presentation());
   p->parts_ = std::make_unique<Parts>();
   Parts& parts = *p->parts_;
@@ -51,7 +52,7 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   parts.atlas = fw::FontAtlas::Create(font.font, *error);
   if (!parts.atlas) return nullptr;
 
-  parts.window = fw::Window::Create(fw::WindowDef{}, *error);
+  parts.window = fw::Window::Create(fw::WindowDef{.width = windowSize.x, .height = windowSize.y}, *error);
   if (!parts.window) {
     *error += " (run with --headless to play without a window)";
     return nullptr;

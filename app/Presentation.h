@@ -19,7 +19,8 @@ namespace app {
 class Presentation {
 public:
   // Opens the window and everything drawn in it; nullptr with a one-line reason on failure.
-  static std::unique_ptr<Presentation> Create(fw::Engine& engine, fw::UiSystem& ui, std::string* error);
+  static std::unique_ptr<Presentation> Create(fw::Engine& engine, fw::UiSystem& ui, glm::ivec2 windowSize,
+                                              std::string* error);
   ~Presentation();
 
   // The window's event pump (add it before every other system) and the drawing (add it last).

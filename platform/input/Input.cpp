@@ -19,6 +19,7 @@ struct State {
   glm::vec2 stick{0.0f};
   bool stickHeld = false;
   float tilt = 0.0f;
+  glm::vec2 gamepad{0.0f};
 };
 
 State& S() {
@@ -43,7 +44,16 @@ glm::vec2 ScriptStick() { return S().stick; }
 bool ScriptStickHeld() { return S().stickHeld; }
 
 void SetTilt(float x) { S().tilt = x; }
-float Tilt() { return S().tilt; }
+
+float Tilt() {
+  if (S().tilt != 0.0f) return S().tilt;
+  const float keys = (GetKey("D") || GetKey("Right") ? 1.0f : 0.0f) - (GetKey("A") || GetKey("Left") ? 1.0f : 0.0f);
+  if (keys != 0.0f) return keys;
+  return S().gamepad.x;
+}
+
+void SetGamepadStick(glm::vec2 axes) { S().gamepad = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
+glm::vec2 GamepadStick() { return S().gamepad; }
 
 void Reset() { S() = State{}; }
 

@@ -32,9 +32,14 @@ void SetScriptStick(glm::vec2 axes);
 glm::vec2 ScriptStick();
 bool ScriptStickHeld();
 
-// Device sideways acceleration, about -1..1 (an accelerometer, the automation's `tilt X`, or keys).
+// Device sideways acceleration, about -1..1. The automation's `tilt X` (or an accelerometer) sets it; while
+// it is 0, A/D or the left/right arrows give -1/+1, else the gamepad's left stick gives its x axis.
 void SetTilt(float x);
 float Tilt();
+
+// The gamepad's left stick, x right and y up, -1..1 (the window's event pump sets it).
+void SetGamepadStick(glm::vec2 axes);
+glm::vec2 GamepadStick();
 
 // Forgets every key, queued or held (a new engine, a test).
 void Reset();

@@ -75,6 +75,7 @@ void WindowInput::OnInput() {
         if (e.control == "lefty") leftStick_.y = -e.value; // the pad reports down as positive
         if (e.control == "leftx" || e.control == "lefty") {
           Joystick::SetGamepadAxes(leftStick_);
+          Input::SetGamepadStick(leftStick_);
           if (onLeftStick) onLeftStick(leftStick_);
         }
         break;
@@ -87,6 +88,7 @@ void WindowInput::OnInput() {
       case WindowEventType::GamepadRemoved:
         leftStick_ = glm::vec2(0.0f);
         Joystick::SetGamepadAxes(leftStick_);
+        Input::SetGamepadStick(leftStick_);
         break;
       default: break;
     }

@@ -1,0 +1,48 @@
+// This frame's keys from queued events, scripted taps, and the tilt's sources in order.
+#include "platform/input/Input.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace fw;
+
+class InputTest : public ::testing::Test {
+protected:
+  void SetUp() override { Input::Reset(); }
+  void TearDown() override { Input::Reset(); }
+};
+
+TEST_F(InputTest, KeysGoDownHoldAndGoUpFrameByFrame) {
+  Input::QueueKeyDown("M");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown("M"));
+  EXPECT_TRUE(Input::GetKey("M"));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::GetKeyDown("M")) << "down only in the frame it happened";
+  EXPECT_TRUE(Input::GetKey("M"));
+  Input::QueueKeyUp("M");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyUp("M"));
+  EXPECT_FALSE(Input::GetKey("M"));
+
+  // A scripted tap: down during one frame, up after it.
+  Input::QueueKeyTap("Space");
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyDown("Space"));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetKeyUp("Space"));
+  EXPECT_FALSE(Input::GetKey("Space"));
+}
+
+TEST_F(InputTest, TiltComesFromTheScriptThenKeysThenTheGamepad) {
+  Input::SetGamepadStick({0.4f, 0.0f});
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.4f);
+  Input::QueueKeyDown("A");
+  Input::BeginFrame();
+  EXPECT_FLOAT_EQ(Input::Tilt(), -1.0f);
+  Input::SetTilt(0.25f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.25f);
+}
+
+} // namespace
