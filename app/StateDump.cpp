@@ -3,6 +3,7 @@
 #include "home/DinoHome_GameController.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Text.h"
 #include "state/StaticStatus_Game.h"
 #include "state/StaticStatus_Mission.h"
 #include "state/StaticStatus_Player.h"
@@ -17,6 +18,13 @@ using nlohmann::json;
 json Ability(const StaticStatus_Player::AbilityRecord& a) {
   return {{"level", static_cast<int32_t>(a.level)}, {"maxLevel", a.maxLevel},     {"stepLevel", a.stepLevel},
           {"nowAbility", a.nowAbility},           {"nextAbility", a.nextAbility}, {"costUpgrade", a.costUpgrade}};
+}
+
+// What a balance widget shows now: the balance effects write the widgets directly, so the controller's own
+// copy of its last write can be behind. Without a widget, that copy.
+std::string ShownText(const fw::Ref<fw::Component>& widget, const std::string& lastWritten) {
+  if (const auto* text = dynamic_cast<const fw::Text*>(widget.get())) return text->text;
+  return lastWritten;
 }
 
 json Names(const NameList& list) { return list ? json(*list) : json::array(); }
@@ -91,7 +99,8 @@ void DumpState(json& dump) {
                      {"cleared", cleared}};
 
   if (auto* home = fw::Engine::Current().FindObjectOfType<DinoHome_GameController>())
-    dump["home"] = {{"showGold_text", home->shownGold}, {"showGem_text", home->shownGem}};
+    dump["home"] = {{"showGold_text", ShownText(home->showGold_text, home->shownGold)},
+                    {"showGem_text", ShownText(home->showGem_text, home->shownGem)}};
 }
 
 } // namespace

@@ -5,9 +5,9 @@
 #include "home/DinoHome_Sound.h"
 #include "platform/core/Engine.h"
 #include "platform/os/OpenAddress.h"
-#include "platform/store/KeyValueStore.h"
 #include "platform/ui/Toggle.h"
 #include "state/StaticStatus_Game.h"
+#include "state/Utility_SoundSetting.h"
 #include "state/StaticWord.h"
 
 void DinoHome_SettingButtonController_Label::DeclareMessages(
@@ -21,29 +21,12 @@ void DinoHome_SettingButtonController_Label::DeclareMessages(
 
 void DinoHome_SettingButtonController_Label::Awake() {
   BG_sound.Call(&DinoHome_BackgroundMusic::SetIgnoreListenerPause, true);
-  LoadFlags();
+  Utility_SoundSetting::LoadStoredCopies();
   // Both ways, not only muting: the music source or the shared listener may still hold what an earlier
   // reading of the flags said, and the toggles must tell the truth about what is heard.
   BG_sound.Call(&DinoHome_BackgroundMusic::SetMute, static_cast<bool>(StaticStatus_Game::isMuteBG));
   fw::GlobalAudio().SetListenerPause(StaticStatus_Game::isMuteSFX);
   SetLabel();
-}
-
-void DinoHome_SettingButtonController_Label::LoadFlags() {
-  fw::KeyValueStore& store = fw::Store();
-  // An empty first-start time means no sound setting was ever saved: the flags keep what they read.
-  if (store.GetString("firstTimePlay", "").empty()) return;
-  // Written only when they change: a start that changes nothing leaves the store as it found it.
-  const bool muteBG = store.GetInt("MuteBG", 0) == 1;
-  const bool muteSFX = store.GetInt("isMuteSFX", 0) == 1;
-  if (StaticStatus_Game::isMuteBG != muteBG) StaticStatus_Game::isMuteBG = muteBG;
-  if (StaticStatus_Game::isMuteSFX != muteSFX) StaticStatus_Game::isMuteSFX = muteSFX;
-}
-
-void DinoHome_SettingButtonController_Label::SaveFlags() {
-  fw::KeyValueStore& store = fw::Store();
-  store.SetInt("MuteBG", StaticStatus_Game::isMuteBG ? 1 : 0);
-  store.SetInt("isMuteSFX", StaticStatus_Game::isMuteSFX ? 1 : 0);
 }
 
 void DinoHome_SettingButtonController_Label::SetLabel() {
@@ -56,7 +39,7 @@ void DinoHome_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
   const bool muted = !(t ? t->isOn() : newToggle);
   StaticStatus_Game::isMuteBG = muted;
   BG_sound.Call(&DinoHome_BackgroundMusic::SetMute, muted);
-  SaveFlags();
+  Utility_SoundSetting::StoreCopies();
 }
 
 void DinoHome_SettingButtonController_Label::CheckSFX_Toggle(bool newToggle) {
@@ -64,7 +47,7 @@ void DinoHome_SettingButtonController_Label::CheckSFX_Toggle(bool newToggle) {
   const bool muted = !(t ? t->isOn() : newToggle);
   StaticStatus_Game::isMuteSFX = muted;
   fw::GlobalAudio().SetListenerPause(muted);
-  SaveFlags();
+  Utility_SoundSetting::StoreCopies();
 }
 
 namespace {

@@ -4,8 +4,9 @@
 // The two switches are the stored flags StaticStatus_Game::isMuteBG and isMuteSFX. The panel keeps a copy of
 // the music flag under "MuteBG" and writes "isMuteSFX" itself whenever a toggle changes; when it is created it
 // takes the music flag back from "MuteBG" — but only once "firstTimePlay" has been stored, since before the
-// very first Home start nothing about sound was saved yet. Effects are muted by pausing the listener, which
-// the music source (BG_sound) ignores, so the two switches never affect each other.
+// very first Home start nothing about sound was saved yet (Utility_SoundSetting, shared with the battle's
+// settings panel). Effects are muted by pausing the listener, which the music source (BG_sound) ignores, so
+// the two switches never affect each other.
 //
 // The component sits on an object that is active while the scene builds (the panel itself may be hidden),
 // so Awake runs before the Home controller stores "firstTimePlay" on a first start.
@@ -43,8 +44,4 @@ public:
   void MoreGames_Button();
 
   static void DeclareMessages(fw::MessageTableBuilder<DinoHome_SettingButtonController_Label>& t);
-
-private:
-  void LoadFlags();
-  void SaveFlags();
 };

@@ -23,8 +23,12 @@ bool SceneFrameRig::Open(const std::string& scene, std::string* error) {
   const glm::ivec2 size = window_->DrawableSize();
   ui_->SetScreenSize(glm::vec2(size));
   view_->SetDrawableSize(size);
+  physics_ = std::make_unique<fw::PhysicsWorld>(*engine_); // takes its part in the physics steps by itself
+  animation_ = std::make_unique<fw::AnimationSystem>(*engine_);
+  // In the order of a windowed run: input, interface, animation, drawing last.
   engine_->AddSystem(input_.get());
   engine_->AddSystem(ui_.get());
+  engine_->AddSystem(animation_.get());
   engine_->AddSystem(view_.get());
   content::RegisterScenes();
   if (!engine_->LoadSceneNow(scene)) {

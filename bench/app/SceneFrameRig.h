@@ -1,9 +1,12 @@
-// A hidden 1280x720 window drawing one scene of the game: the same systems as a windowed run, for frame-time
-// benchmarks. Frames are timed whole: the engine's frame, drawing, and presenting.
+// A hidden 1280x720 window drawing one scene of the game: the same systems as a windowed run (input, interface,
+// physics, animation, drawing), for frame-time benchmarks. Frames are timed whole: the engine's frame, drawing,
+// and presenting.
 #pragma once
 
+#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/text/FontAtlas.h"
@@ -31,4 +34,6 @@ private:
   std::unique_ptr<fw::InputSystem> input_;
   std::unique_ptr<fw::UiSystem> ui_;
   std::unique_ptr<fw::ViewSystem> view_;
+  std::unique_ptr<fw::PhysicsWorld> physics_;
+  std::unique_ptr<fw::AnimationSystem> animation_;
 };

@@ -32,7 +32,7 @@ constexpr std::array<const char*, 9> kMenuOperations{
 
 DinoHome_Sound& Sound(fw::Engine& e, fw::GameObject& parent, const char* name, const char* clip) {
   DinoHome_Sound& sound = e.CreateObject(name, &parent).AddComponent<DinoHome_Sound>();
-  sound.clip = HomeClip(clip);
+  sound.clip = HomeClip(e, clip);
   return sound;
 }
 

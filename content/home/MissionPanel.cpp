@@ -78,10 +78,9 @@ fw::GameObject& BuildMissionPanel(fw::Engine& e, fw::GameObject& canvas, DinoHom
   ui::Picture(panel, "panel_dark");
   fw::GameObject& header = ui::Node(e, panel, "Header", vec2(0.5f, 0.0f), vec2(480.0f, 76.0f), vec2(0.0f, -30.0f));
   ui::Picture(header, "panel_header");
-  ui::Label(e, ui::Node(e, header, "Title", vec2(0.5f, 0.5f), vec2(460.0f, 44.0f), vec2(0.0f, -10.0f)), "选择任务",
-            32.0f);
-  ui::Label(e, ui::Node(e, header, "Subtitle", vec2(0.5f, 1.0f), vec2(460.0f, 24.0f), vec2(0.0f, -6.0f)),
-            "MISSIONS", 18.0f, ui::kGold);
+  // One line, as on the other panels' ribbons: a second line would sit on the ribbon's lower edge.
+  ui::Label(e, ui::Node(e, header, "Title", vec2(0.5f, 0.5f), vec2(460.0f, 48.0f), vec2(0.0f, -4.0f)),
+            "选择任务  MISSIONS", 32.0f);
 
   fw::Button& close = ui::IconButton(e, panel, "CloseMission", vec2(1.0f, 0.0f), 72.0f, vec2(-16.0f, 16.0f),
                                      "icon_close", "button_red");

@@ -40,7 +40,7 @@ DinoHome_BackgroundMusic& BuildHomeMusic(fw::Engine& engine) {
   for (fw::GameObject* o : engine.SceneObjects())
     if (auto* music = o->GetComponent<DinoHome_BackgroundMusic>()) return *music;
   DinoHome_BackgroundMusic& music = engine.CreateObject("HomeMusic").AddComponent<DinoHome_BackgroundMusic>();
-  music.clip = HomeClip(menu::kMusic);
+  music.clip = HomeClip(engine, menu::kMusic);
   music.volume = menu::kMusicVolume;
   return music;
 }

@@ -1,6 +1,6 @@
 #include "content/home/ShopPanels.h"
 
-#include "content/audio/SoundBank.h"
+#include "content/home/HomeSounds.h"
 #include "content/home/MainMenu.h"
 #include "content/home/TopBar.h"
 #include "content/sprites/GameSprites.h"
@@ -194,7 +194,7 @@ fw::GameObject& BuildMiniShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
   fw::GameObject& mark = Icon(e, row, "MiniGem_Mark", "icon_gem", {0.0f, 0.5f}, 76.0f, {-12.0f, 0.0f});
   fw::GameObject& text = kit::Node(e, row, "showMiniGem_text", {0.5f, 0.5f}, {150.0f, 56.0f}, {30.0f, 0.0f});
   auto& balance = text.AddComponent<fw::AnimatedText>();
-  balance.text = "0";
+  balance.SetText("0");
   balance.fontSize = 36.0f;
   balance.color = kGemColour;
   balance.effect = fw::TextEffect::Outline;
@@ -228,17 +228,9 @@ fw::GameObject& BuildMiniShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
 } // namespace
 
 fw::Ref<fw::Component> ShopSound(fw::Engine& engine, fw::GameObject& parent, SoundName name) {
-  // One bank per audio: a clip is loaded the first time a scene asks for it, not on every Home visit.
-  static fw::Audio* bankAudio = nullptr;
-  static std::unique_ptr<SoundBank> bank;
-  fw::Audio& audio = fw::GlobalAudio();
-  if (!bank || bankAudio != &audio) {
-    bank = std::make_unique<SoundBank>(audio);
-    bankAudio = &audio;
-  }
   fw::GameObject& o = engine.CreateObject(std::string(SoundNameText(name)) + "_sound", &parent);
   auto& sound = o.AddComponent<DinoHome_Sound>();
-  sound.clip = bank->Clip(name);
+  sound.clip = HomeSounds::Of(engine).Clip(name);
   return sound;
 }
 

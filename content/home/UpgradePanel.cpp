@@ -1,7 +1,7 @@
 #include "content/home/UpgradePanel.h"
 
-#include "content/audio/SoundLibrary.h"
 #include "content/home/ExpPanel.h"
+#include "content/home/HomeSounds.h"
 #include "content/home/RisingText.h"
 #include "content/home/ScreenFit.h"
 #include "content/home/TopBar.h"
@@ -21,7 +21,6 @@
 #include "platform/view/Camera.h"
 #include "platform/view/ParticleEmitter.h"
 
-#include <map>
 #include <string>
 
 namespace content::home {
@@ -97,10 +96,10 @@ UpgradeEffectAssets BuildEffectAssets(fw::Engine& e, fw::GameObject* stand) {
   a.picPos = &e.CreateObject("pic_pos", anchorParent);
   a.picPos->transform().localPosition = kAboveHeadOffset;
 
-  a.upgradeSound = HomeClip("upgrade");
-  a.evolveSound = HomeClip("evolve");
-  a.ultimateSound = HomeClip("ultimate");
-  a.cannotBuySound = HomeClip("cannot-buy");
+  a.upgradeSound = HomeClip(e, "upgrade");
+  a.evolveSound = HomeClip(e, "evolve");
+  a.ultimateSound = HomeClip(e, "ultimate");
+  a.cannotBuySound = HomeClip(e, "cannot-buy");
   return a;
 }
 
@@ -213,20 +212,7 @@ DinoHome_ButtonController& FindOrMakeButtonController(fw::Engine& e) {
 
 } // namespace
 
-fw::ClipId HomeClip(const char* soundName) {
-  // Loaded once per audio and kept, since every return to the Home scene builds the screen again. A test or
-  // a restart may install another audio (even at the same address) whose ids mean other clips or nothing,
-  // so a kept id is used only while it still names a clip of this sound's length.
-  static std::map<std::string, fw::ClipId, std::less<>> loaded;
-  const fw::ClipData& data = GetSound(soundName);
-  if (data.empty()) return 0;
-  fw::Audio& audio = fw::GlobalAudio();
-  auto it = loaded.find(soundName);
-  if (it != loaded.end() && audio.ClipLength(it->second) == data.Duration()) return it->second;
-  const fw::ClipId id = audio.LoadClip(data);
-  loaded[soundName] = id;
-  return id;
-}
+fw::ClipId HomeClip(fw::Engine& engine, const char* soundName) { return HomeSounds::Of(engine).Clip(soundName); }
 
 fw::GameObject& BuildFlyingText(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text,
                                 glm::vec4 colour, glm::vec2 centre, float lifetime) {

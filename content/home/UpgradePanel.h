@@ -62,7 +62,8 @@ void BuildUpgradeTestScene(fw::Engine& engine);
 fw::GameObject& BuildFlyingText(fw::Engine& engine, fw::GameObject& parent, const std::string& name,
                                 const std::string& text, glm::vec4 colour, glm::vec2 centre, float lifetime);
 
-// A clip of the game's sounds ("upgrade", "cannot-buy", ...) loaded once into fw::GlobalAudio().
-fw::ClipId HomeClip(const char* soundName);
+// A clip of the game's sounds ("upgrade", "cannot-buy", ...) in the installed audio, kept by the scene of
+// `engine` for its life (HomeSounds.h).
+fw::ClipId HomeClip(fw::Engine& engine, const char* soundName);
 
 } // namespace content::home

@@ -21,7 +21,7 @@
 
 class HomeMenuFixture : public ::testing::Test {
 protected:
-  // One audio for the whole test program: the scene builders cache clip ids per installed audio.
+  // One audio for the whole test program (each scene loads its own clips into it and drops them when it goes).
   static fw::Audio& TestAudio() {
     static fw::Audio audio(fw::AudioDef{.output = fw::AudioOutput::Offline});
     return audio;
