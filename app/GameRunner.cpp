@@ -11,6 +11,7 @@
 #include "platform/view/Camera.h"
 #include "platform/ui/UiSystem.h"
 #include "app/StateDump.h"
+#include "bot/Autopilot.h"
 #include "channel/RewardNode.h"
 #include "content/Scenes.h"
 #include "platform/automation/ScriptRunner.h"
@@ -106,11 +107,6 @@ int RunGame(const Options& options) {
     }
     script = std::make_unique<fw::ScriptRunner>(std::move(*commands), options.scriptPath, std::cout);
   }
-  if (options.autoplay) {
-    fw::LogError("autopilot", "not available yet");
-    return 3;
-  }
-
   content::RegisterScenes();
   const std::string firstScene = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!fw::Engine::SceneExists(firstScene)) {
@@ -155,6 +151,11 @@ int RunGame(const Options& options) {
     engine.AddSystem(&input);
     engine.AddSystem(&ui);
     if (script) engine.AddSystem(script.get());
+    // The autopilot acts between frames after the script, so a script's `bot on` takes effect at once.
+    Autopilot autopilot;
+    autopilot.RegisterAutomation();
+    autopilot.SetOn(options.autoplay);
+    engine.AddSystem(&autopilot);
     fw::PhysicsWorld physics(engine); // takes its part in the physics steps by itself
     fw::NavigationSystem navigation(engine); // agents move after the per-frame hooks
     fw::AnimationSystem animation(engine);

@@ -5,12 +5,16 @@
 #include "battle/opponents/DinoPlay_OpponentController.h"
 #include "battle/opponents/DinoPlay_OpponentStatusController.h"
 #include "battle/player/DinoPlay_ActionButtonEnergy_Label.h"
+#include "battle/player/DinoPlay_AttackButton_Label.h"
+#include "battle/player/DinoPlay_CharacterController.h"
+#include "battle/player/DinoPlay_CharacterLookAtController.h"
 #include "battle/player/DinoPlay_CharacterStatusController.h"
 #include "battle/player/DinoPlay_Tag.h"
 #include "battle/player/StaticStatus_DinoPlayObject.h"
 #include "bot/AutopilotHome.h"
 #include "bot/AutopilotPath.h"
 #include "bot/AutopilotSteering.h"
+#include "platform/automation/ObjectPath.h"
 #include "platform/core/Engine.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
@@ -35,10 +39,11 @@ float WorldScale(const fw::GameObject& o) {
   return std::max({glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))});
 }
 
-// How far the body reaches out from its centre on the ground: its first solid capsule or sphere.
+// How far the body reaches out from its centre on the ground: its first solid capsule (a lying one reaches
+// half its length ahead) or sphere.
 float BodyRadius(const fw::GameObject& body) {
   if (const auto* c = body.GetComponentInChildren<fw::CapsuleCollider>(); c && !c->isTrigger)
-    return c->radius * WorldScale(c->gameObject());
+    return (c->direction == 1 ? c->radius : std::max(c->radius, 0.5f * c->height)) * WorldScale(c->gameObject());
   if (const auto* s = body.GetComponentInChildren<fw::SphereCollider>(); s && !s->isTrigger)
     return s->radius * WorldScale(s->gameObject());
   return 0.5f;
@@ -75,6 +80,8 @@ void AutopilotBattle::Reset() {
   *this = AutopilotBattle(def);
   farmUntilLevel = farm;
 }
+
+void AutopilotBattle::SetOutcome(Outcome outcome) { outcome_ = outcome; }
 
 std::vector<AutopilotBattle::Foe> AutopilotBattle::Foes(const fw::Engine& engine, const glm::vec3& from) {
   std::vector<Foe> foes;
@@ -207,11 +214,11 @@ bool AutopilotBattle::LeaveForHome(AutopilotHands& hands, double realNow) {
 }
 
 void AutopilotBattle::Steer(AutopilotHands& hands, const fw::GameObject& player, const glm::vec3& goal,
-                            bool running, double gameNow) {
+                            bool running, double gameNow, bool direct) {
   const fw::Transform& t = player.transform();
   const glm::vec3 position = t.position();
   glm::vec3 direction = AutopilotSteering::HeadingToward(position, t.forward(), goal,
-                                                         def_.turnRadius * (running ? 3.0f : 1.0f));
+                                                         direct ? 0.0f : def_.turnRadius * (running ? 3.0f : 1.0f));
   if (gameNow < detourUntil_) direction = detour_;
 
   // No progress while pushing: something that is not an opponent is in the way; go round it.
@@ -251,7 +258,8 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
       player ? player->GetComponent<DinoPlay_CharacterStatusController>() : nullptr;
   if (mission.isWaitStageClear || mission.isGameEnd) {
     hands.ReleaseStick();
-    // Flags left over from the last battle read the same until this battle's spawner clears them.
+    // Flags left over from the last battle read the same until this battle's spawner clears them. Which
+    // end it is shows in the defeat count once the game returns Home (Autopilot reads it then).
     if (running_ && outcome_ == Outcome::None) outcome_ = status && status->nowHP <= 0.0 ? Outcome::Lost : Outcome::Won;
     phase_ = "closing";
     return;
@@ -269,15 +277,46 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
   const double hp = status ? status->nowHP : maxHp;
   const double energyFraction = status && status->maxEnergy > 0.0 ? status->nowEnergy / status->maxEnergy : 0.0;
   const double attack = StaticStatus_ResultPlayerAbility::resultAttack;
-  const float playerRadius = BodyRadius(*player);
-  const std::vector<Foe> foes = Foes(engine, position);
+  // How far ahead a bite reaches: the hit volume appears at the player's "AttackPoint".
+  float biteReach = BodyRadius(*player) + def_.attackReach;
+  if (const fw::GameObject* point = player->Find("AttackPoint"))
+    biteReach = AutopilotSteering::GroundDistance(position, point->transform().position()) + def_.attackReach;
+  std::vector<Foe> foes = Foes(engine, position);
+  std::erase_if(ignored_, [&](const std::pair<fw::ObjectRef, double>& i) { return !i.first || gameNow >= i.second; });
+  if (!ignored_.empty())
+    std::erase_if(foes, [&](const Foe& f) {
+      return std::any_of(ignored_.begin(), ignored_.end(),
+                         [&](const std::pair<fw::ObjectRef, double>& i) { return i.first == f.body->ref(); });
+    });
 
-  auto inReach = [&](const Foe& f) { return f.distance <= playerRadius + f.radius + def_.attackReach; };
+  auto inReach = [&](const Foe& f) { return f.distance <= biteReach + f.radius; };
   auto inFront = [&](const Foe& f) {
     return std::abs(AutopilotSteering::AngleTo(facing, f.position - position)) <= def_.attackDegrees * kPi / 180.0f;
   };
+  // Pressing attack turns the dinosaur toward the enemy its look-at range took in first.
+  const fw::GameObject* lookFirst = nullptr;
+  if (auto* look = player->GetComponentInChildren<DinoPlay_CharacterLookAtController>())
+    for (const fw::ObjectRef& r : look->myListEnemy)
+      if ((lookFirst = r.get())) break;
+  auto faceable = [&](const Foe& f) {
+    if (inFront(f)) return true;
+    for (const fw::GameObject* o = lookFirst; o; o = o->parent())
+      if (o == f.body) return true;
+    return false;
+  };
+  // A press during the button's cool-down is ignored, and one while an action plays restarts the cool-down
+  // without biting: press when both are over, as a player watching the button and the dinosaur would.
+  const auto* controller = player->GetComponent<DinoPlay_CharacterController>();
+  const DinoPlay_AttackButton_Label* attackButton = nullptr;
+  if (const fw::GameObject* b = fw::FindActiveObjectByPath(engine, "AttackButton"))
+    attackButton = b->GetComponent<DinoPlay_AttackButton_Label>();
+  const bool attackReady = (controller || attackButton)
+                               ? (!controller || !controller->isCanNotMoveOrAction()) &&
+                                     (!attackButton || attackButton->nowCooldownTime <= 0.0f)
+                               : gameNow - lastAttack_ >= def_.attackSeconds;
+  attackReady_ = attackReady;
   auto tryAttack = [&](const Foe& f) {
-    if (!inReach(f) || !inFront(f) || gameNow - lastAttack_ < def_.attackSeconds) return false;
+    if (!inReach(f) || !faceable(f) || !attackReady || gameNow - lastAttack_ < 0.1) return false;
     if (!hands.Press("AttackButton")) return false;
     lastAttack_ = gameNow;
     stuckSince_ = -1.0;
@@ -326,6 +365,7 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
         } else {
           phase_ = "healing";
           targetName_ = best->volume ? best->volume->name : "FountainSpot";
+          targetDistance_ = distance;
           if (standingIn) {
             hands.ReleaseStick();
             stuckSince_ = -1.0;
@@ -362,8 +402,8 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
   const bool safe = foes.empty() || foes.front().distance > def_.safeRadius;
   if (def_.homeTrips && !tripDeclined_ && safe && hp >= 0.5 * maxHp && gameNow >= nextTripLook_) {
     nextTripLook_ = gameNow + 2.0;
-    const bool upgradesWaiting =
-        gameNow - battleStart_ >= def_.homeTripAfter && !bossReady && AffordableUpgrades(AutopilotHome::ReadFacts()) >= 2;
+    const int affordable = gameNow - battleStart_ >= def_.homeTripAfter ? AffordableUpgrades(AutopilotHome::ReadFacts()) : 0;
+    const bool upgradesWaiting = affordable >= 3 || (affordable >= 2 && !bossReady);
     if ((farmDone || upgradesWaiting) && LeaveForHome(hands, realNow)) {
       hands.ReleaseStick();
       phase_ = "leaving";
@@ -374,11 +414,23 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
   // --- the target -------------------------------------------------------------------------------------------
   const Foe* target = enemy;
   if (boss) {
-    const bool engaged = boss->distance < 6.0f && (!enemy || boss->distance <= enemy->distance);
+    const bool engaged = bossReady && boss->distance < 6.0f && (!enemy || boss->distance <= enemy->distance);
     const bool wanted = farming ? farmDone
                                 : (nearEnemies <= def_.thinWave && bossReady) ||
                                       gameNow - battleStart_ >= def_.farmSeconds;
     if (!enemy || engaged || wanted) target = boss;
+  }
+  // A boss too strong for the player that has taken up the chase: run until it gives up (it does once the
+  // player is out of its sight range).
+  if (boss && target != boss && !bossReady && boss->fighting && boss->distance < def_.fleeWithin) {
+    const glm::vec3 away = position + (position - boss->position) * 4.0f;
+    SetToggle(engine, hands, DinoPlay_ActionButtonEnergy_Label::kActionRun, true, realNow);
+    phase_ = "fleeing";
+    targetName_ = boss->body->name;
+    targetDistance_ = boss->distance;
+    if (!foes.empty()) tryAttack(foes.front());
+    Steer(hands, *player, away, true, gameNow);
+    return;
   }
   if (!target) {
     hands.ReleaseStick();
@@ -388,8 +440,23 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
     stuckSince_ = -1.0;
     return;
   }
+  // A target that has held the autopilot for long without a single bite is let go for a while: whatever keeps
+  // them apart (a slope, a rock, a body in the way), another target is better than standing there.
+  if (target->body->ref() != targetBody_) {
+    targetBody_ = target->body->ref();
+    targetSince_ = gameNow;
+    attacksAtTarget_ = attacks_;
+  } else if (attacks_ != attacksAtTarget_) {
+    targetSince_ = gameNow;
+    attacksAtTarget_ = attacks_;
+  } else if (gameNow - targetSince_ > def_.giveUpSeconds) {
+    ignored_.push_back({targetBody_, gameNow + def_.giveUpSeconds});
+    targetBody_ = fw::ObjectRef();
+  }
   phase_ = target->boss ? "boss" : "fighting";
   targetName_ = target->body->name;
+  targetDistance_ = target->distance;
+  targetBearing_ = AutopilotSteering::AngleTo(facing, target->position - position) * 180.0f / kPi;
 
   // --- presses ----------------------------------------------------------------------------------------------
   const bool running = StaticStatus_Player::NowPlayer.isRunning;
@@ -399,7 +466,7 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
   const bool wantSkill = target->distance < 12.0f && (target->boss || energyFraction >= def_.skillEnergy);
   SetToggle(engine, hands, DinoPlay_ActionButtonEnergy_Label::kActionSkill, wantSkill, realNow);
 
-  // Bite whatever stands in front and within reach, the target first.
+  // Bite what is within reach and in front, or what the attack will turn to, the target first.
   bool bit = tryAttack(*target);
   for (const Foe& f : foes)
     if (!bit && &f != target) bit = tryAttack(f);
@@ -412,12 +479,17 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
     ++growls_;
   }
 
-  if (inReach(*target) && inFront(*target)) {
-    // Standing at it: turning is all that is left to do, and pushing on would walk past it.
+  // Standing at it, or letting it come: an opponent that chases the player walks into the bite, while
+  // chasing it back at close range only circles it.
+  bool waitForIt = target->fighting && target->distance < def_.waitWithin && faceable(*target);
+  if (!waitForIt) waitingSince_ = -1.0;
+  else if (waitingSince_ < 0.0) waitingSince_ = gameNow;
+  else if (gameNow - waitingSince_ > def_.waitSeconds) waitForIt = false; // it does not come: go to it
+  if ((inReach(*target) && faceable(*target)) || waitForIt) {
     hands.ReleaseStick();
     stuckSince_ = -1.0;
     return;
   }
-  if (inReach(*target)) stuckSince_ = -1.0; // turning toward it on the spot is not being stuck
-  Steer(hands, *player, target->position, running, gameNow);
+  // Within reach but not yet faced: straight at it, so the dinosaur turns (its body stops it from walking on).
+  Steer(hands, *player, target->position, running, gameNow, inReach(*target));
 }

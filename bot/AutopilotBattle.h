@@ -9,23 +9,28 @@
 //   2. while the battle closes (stage clear or defeat) it lets go of the stick and notes the outcome once;
 //   3. healing: below healBelow of its HP it heads for the nearest fountain that still has water and stands
 //      in it until healedAbove (a fountain that heals nothing for a while counts as dry);
-//   4. otherwise the target: the nearest living enemy; the boss when the wave near the player is thin and the
-//      fight looks winnable (its HP and bite against the player's, see BossReady), when it is the only
-//      opponent, when the battle has gone on for farmSeconds, or when it is the nearest and close;
-//   5. steering toward the goal (AutopilotSteering), with a detour when the body stops moving although the
-//      stick is held and nothing stands in front;
-//   6. presses: attack when the target is within reach and in front; growl to pull a wandering enemy in;
-//      Run on for long ways while energy lasts; Skill on for the boss and when energy is plentiful;
-//   7. a trip Home (pause menu, Home button: rewards are kept) to spend gold on upgrades when the boss is not
-//      yet within reach of the player's strength, or when a farming replay reached its level.
+//   4. a trip Home (pause menu, Home button: rewards are kept) to spend gold on upgrades, when three are
+//      affordable, or two and the boss is beyond the player's strength, or a farming replay reached its level;
+//   5. the target: the nearest living enemy; the boss when the wave near the player is thin and the fight
+//      looks winnable (its HP and bite against the player's, BossReady), when it is the only opponent, when
+//      the battle has gone on for farmSeconds, or when it is close and winnable. A boss beyond the player's
+//      strength that gives chase is fled from. A target not bitten once in giveUpSeconds is let go a while;
+//   6. presses: attack when the target is within the bite's reach and in front, or is the enemy the attack
+//      will turn to (the look-at range's first), and the dinosaur is free to bite; growl to pull a wandering
+//      enemy in; Run on for long ways while energy lasts; Skill on for the boss and when energy is plentiful;
+//   7. steering toward the goal (AutopilotSteering): an opponent that chases the player is awaited for a
+//      moment rather than circled; a detour when the body stops moving although the stick is held.
 //
 // Timers run in game seconds (a paused game stops them); presses of one control are spaced by real time.
 #pragma once
 
 #include "bot/AutopilotHands.h"
 
+#include "platform/core/Ref.h"
+
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -37,8 +42,12 @@ struct AutopilotBattleDef {
   float healBelow = 0.35f;        // HP fraction that sends it to a fountain
   float healedAbove = 0.95f;      // HP fraction at which it leaves the fountain
   float dryFountainSeconds = 3.0f; // standing in a fountain this long without healing: it is dry
-  float attackReach = 2.0f;       // units beyond the two bodies' radii within which a bite is tried
-  float attackDegrees = 35.0f;    // the target must lie within this angle of the facing
+  float attackReach = 1.5f;       // how far the bite's volume reaches beyond the player's AttackPoint
+  float attackDegrees = 35.0f;    // a boss must lie within this angle of the facing to be bitten
+  float fleeWithin = 14.0f;       // a boss too strong for the player is fled from while it chases this close
+  float waitWithin = 7.0f;
+  float waitSeconds = 3.0f;       // and for at most this long
+  float giveUpSeconds = 20.0f;    // a target not bitten once in this long is ignored for as long        // an opponent chasing the player this close is awaited, not chased
   float growlFrom = 5.0f;         // a wandering enemy between these distances is growled at
   float growlTo = 9.0f;
   float growlSeconds = 6.0f;      // game seconds between two growls
@@ -52,7 +61,7 @@ struct AutopilotBattleDef {
   float attackSeconds = 1.2f;     // the attack button's cool-down: one bite per this many seconds
   float biteSeconds = 1.5f;       // an opponent's bite cycle
   float farmSeconds = 600.0f;     // game seconds of battle after which the boss is taken on regardless
-  float turnRadius = 2.5f;        // the dinosaur's turning circle at walking speed (three times it running)
+  float turnRadius = 4.0f;        // the dinosaur's turning circle at walking speed (three times it running)
   float stuckSeconds = 1.5f;      // no progress of stuckDistance in this time while pushing: detour
   float stuckDistance = 1.0f;
   float detourSeconds = 1.2f;
@@ -87,9 +96,17 @@ public:
   // A farming replay: leave for Home once the player reaches this level (0: not farming).
   int farmUntilLevel = 0;
 
+  // How the battle ended as it looked while closing (Lost when the player's HP was 0); the autopilot
+  // corrects it from the game's defeat count when the game is back Home.
   Outcome outcome() const { return outcome_; }
+  void SetOutcome(Outcome outcome);
   const std::string& phase() const { return phase_; }
   const std::string& targetName() const { return targetName_; }
+  float targetDistance() const { return targetDistance_; }
+  // The target's bearing from the dinosaur's facing, degrees, positive to the right.
+  float targetBearing() const { return targetBearing_; }
+  // At the last look: an attack press would bite (no action playing, the button's cool-down over).
+  bool attackReady() const { return attackReady_; }
   int attacks() const { return attacks_; }
   int growls() const { return growls_; }
   int fountainTrips() const { return fountainTrips_; }
@@ -108,8 +125,9 @@ private:
   };
   std::vector<Fountain> Fountains(const fw::Engine& engine);
   bool PanelsClosed(AutopilotHands& hands, double realNow, bool paused);
+  // Pushes the stick toward `goal`; `direct`: straight at it, ignoring the turning circle.
   void Steer(AutopilotHands& hands, const fw::GameObject& player, const glm::vec3& goal, bool running,
-             double gameNow);
+             double gameNow, bool direct = false);
   void SetToggle(fw::Engine& engine, AutopilotHands& hands, std::string_view action, bool on, double realNow);
   bool LeaveForHome(AutopilotHands& hands, double realNow);
 
@@ -117,6 +135,9 @@ private:
   Outcome outcome_ = Outcome::None;
   std::string phase_;
   std::string targetName_;
+  float targetDistance_ = 0.0f;
+  float targetBearing_ = 0.0f;
+  bool attackReady_ = false;
   double battleStart_ = -1.0; // game time of the first look
   bool healing_ = false;
   glm::vec3 healGoal_{0.0f};
@@ -136,6 +157,11 @@ private:
   bool homePressed_ = false;      // the Home button was pressed: the fade runs
   bool tripDeclined_ = false;     // the pause menu offered no way Home: no more trips this battle
   double nextTripLook_ = -1e9;
+  double waitingSince_ = -1.0;
+  fw::ObjectRef targetBody_;
+  double targetSince_ = 0.0;
+  int attacksAtTarget_ = 0;
+  std::vector<std::pair<fw::ObjectRef, double>> ignored_; // bodies let go of, until a game time
   // Stuck watch.
   glm::vec3 stuckFrom_{0.0f};
   double stuckSince_ = -1.0;

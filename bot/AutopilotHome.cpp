@@ -67,15 +67,18 @@ AutopilotMissionPlan AutopilotHome::ChooseMission(const std::vector<int>& open, 
   if (open.empty()) return plan;
   const int highest = open.back();
   plan.mission = highest;
-  const StaticStatus_Mission::MissionRecord* duel = StaticStatus_Mission::FindMission(highest);
+  const StaticStatus_Mission::MissionRecord* next = StaticStatus_Mission::FindMission(highest);
+  const StaticStatus_Mission::MissionRecord* farm = StaticStatus_Mission::FindMission(highest - 1);
   const bool previousOpen = std::find(open.begin(), open.end(), highest - 1) != open.end();
-  if (!duel || !IsDuel(highest) || !previousOpen || IsDuel(highest - 1)) return plan;
+  if (!next || !farm || !previousOpen || IsDuel(highest - 1)) return plan;
 
-  int goal = duel->maxLevelEnemy - def.duelLevelMargin;
+  // The level to reach first: near the duel's boss, or just below an ordinary mission's weakest opponents
+  // (they never come weaker than that, whatever the player's level).
+  int goal = IsDuel(highest) ? next->maxLevelEnemy - def.duelLevelMargin : next->minLevelEnemy - def.missionLevelMargin;
   if (const auto lost = levelAtLostDuel.find(highest); lost != levelAtLostDuel.end())
     goal = std::max(goal, lost->second + def.levelsAfterLostDuel);
   // The farm mission's opponents stop at its own top level: farming beyond it would take for ever.
-  if (const auto* farm = StaticStatus_Mission::FindMission(highest - 1)) goal = std::min(goal, farm->maxLevelEnemy + 3);
+  goal = std::min(goal, farm->maxLevelEnemy + 3);
   if (playerLevel < goal) {
     plan.mission = highest - 1;
     plan.farmUntilLevel = goal;

@@ -10,9 +10,11 @@
 //      the chosen mission's select button pressed.
 // The level bought by a rewarded video is left alone: the autopilot plays for gold only.
 //
-// Choosing the mission: the highest open one. A boss-only duel (no enemies to learn from) is put off while
-// the player is too far below the boss's level, or after a lost duel until the player has gained levels:
-// the mission before it is replayed to farm, and the plan says up to which level.
+// Choosing the mission: the highest open one, unless the player is too weak for it: then the mission before
+// it is replayed to farm, and the plan says up to which level. An ordinary mission's opponents are never
+// weaker than its lowest level, so the player first gets within missionLevelMargin of it; a boss-only duel
+// (no enemies to learn from) waits until the player is within duelLevelMargin of the boss, and after a lost
+// duel until the player has gained levelsAfterLostDuel more.
 #pragma once
 
 #include <map>
@@ -41,6 +43,7 @@ struct AutopilotMissionPlan {
 
 struct AutopilotHomeDef {
   int duelLevelMargin = 2;  // a duel waits until the player is at most this many levels below its boss
+  int missionLevelMargin = 1; // a mission waits until the player is at most this many below its weakest opponents
   int levelsAfterLostDuel = 2; // after a lost duel, farm this many levels before trying again
 };
 

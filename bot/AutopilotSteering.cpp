@@ -1,5 +1,7 @@
 #include "bot/AutopilotSteering.h"
 
+#include "battle/player/DinoPlay_CharacterController.h"
+
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -16,11 +18,18 @@ glm::vec3 FlatUnit(const glm::vec3& v) {
 } // namespace
 
 glm::vec2 AutopilotSteering::StickFor(const glm::vec3& direction) {
+  // The dinosaur's own reading of the stick gives the two ground directions its axes stand for.
+  const glm::vec3 right = FlatUnit(DinoPlay_CharacterController::MoveVector({1.0f, 0.0f}));
+  const glm::vec3 up = FlatUnit(DinoPlay_CharacterController::MoveVector({0.0f, 1.0f}));
   const glm::vec3 d = FlatUnit(direction);
-  return {d.x, d.z};
+  const glm::vec2 axes{glm::dot(d, right), glm::dot(d, up)};
+  const float length = glm::length(axes);
+  return length > 1e-6f ? axes / length : glm::vec2(0.0f);
 }
 
-glm::vec3 AutopilotSteering::DirectionOf(const glm::vec2& axes) { return FlatUnit({axes.x, 0.0f, axes.y}); }
+glm::vec3 AutopilotSteering::DirectionOf(const glm::vec2& axes) {
+  return FlatUnit(DinoPlay_CharacterController::MoveVector(axes));
+}
 
 float AutopilotSteering::AngleTo(const glm::vec3& facing, const glm::vec3& direction) {
   const glm::vec3 f = FlatUnit(facing);

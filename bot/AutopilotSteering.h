@@ -1,7 +1,8 @@
 // The geometry of steering the battle dinosaur through its joystick.
 //
-// The dinosaur reads the stick as a direction on the ground: the stick's up is the world's forward (+Z) and
-// its right the world's +X, whatever the camera does. Any deflection moves it at full speed along its own
+// The dinosaur reads the stick as a direction on the ground (DinoPlay_CharacterController::MoveVector: the
+// stick's up is the world's forward, +Z, and its right the world's right, -X, whatever the camera does), and
+// these functions use that same reading backwards. Any deflection moves it at full speed along its own
 // facing while it turns toward the stick's direction, so it cannot turn on the spot: a goal close beside it
 // would be circled for ever. HeadingToward therefore drives straight on first when the goal lies too far to
 // the side for the turning circle, and turns back once it has room.

@@ -4,9 +4,9 @@
 #include "content/home/SelectionTestScene.h"
 #include "content/home/ShopPanels.h"
 #include "content/home/UpgradePanel.h"
+#include "content/scenes/BattleScene.h"
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HomeScene.h"
-#include "content/scenes/PlaceholderBattleScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
 #include "platform/core/Engine.h"
@@ -18,8 +18,8 @@ void RegisterScenes() {
   fw::Engine::RegisterScene("Fenwold_Home", BuildHomeScene);
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
-  // The battle until it is built, and the selection screens on their own (tests, screenshots).
-  fw::Engine::RegisterScene("Fenwold_Play_1", BuildPlaceholderBattleScene);
+  fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
+  // The selection screens on their own (tests, screenshots).
   fw::Engine::RegisterScene("Test_HomeSelection", home::BuildSelectionTestScene);
   fw::Engine::RegisterScene("Test_HomeUpgrade", home::BuildUpgradeTestScene);
   fw::Engine::RegisterScene("Test_HomeMenu", home::BuildMainMenuTestScene);

@@ -3,6 +3,11 @@
 #include "home/DinoHome_Sound.h"
 #include "state/StaticStatus_Game.h"
 
+void DinoHome_BackgroundMusic::DeclareMessages(fw::MessageTableBuilder<DinoHome_BackgroundMusic>& t) {
+  t.Add("SetMute", &DinoHome_BackgroundMusic::SetMute);
+  t.Add("SetIgnoreListenerPause", &DinoHome_BackgroundMusic::SetIgnoreListenerPause);
+}
+
 DinoHome_BackgroundMusic::DinoHome_BackgroundMusic(const DinoHome_BackgroundMusic& other)
     : Behaviour(other), clip(other.clip), volume(other.volume), mute_(other.mute_),
       ignoreListenerPause_(other.ignoreListenerPause_) {}

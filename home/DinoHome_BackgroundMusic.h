@@ -7,6 +7,9 @@
 // Created (Awake): the source is made, muted when isMuteBG is set, and the listener's pause is brought in line
 // with isMuteSFX, so both stored switches hold from the first frame, before any settings panel has opened.
 // Start: the music begins. Removed: the source is freed, which ends the music.
+//
+// Named operations: "SetMute" (number), "SetIgnoreListenerPause" (number) — how a settings panel that does
+// not know this class (the battle's) switches it.
 #pragma once
 
 #include "platform/audio/Audio.h"
@@ -32,6 +35,8 @@ public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  static void DeclareMessages(fw::MessageTableBuilder<DinoHome_BackgroundMusic>& t);
 
 private:
   fw::SourceId source_ = 0;

@@ -52,16 +52,17 @@ bool DinoPlay_SpecialEffectController::BeginSequence(const char* which, const fw
   }
   DisableUI();
 
-  fw::Audio& audio = fw::GlobalAudio();
-  fw::SourceId music = BGSound;
-  if (!audio.HasSource(music)) {
+  if (!BGSound) BGSound = gameObject().engine().FindObjectOfType<DinoPlay_BackgroundMusic>();
+  if (DinoPlay_BackgroundMusic* music = BGSound.get()) {
+    music->PlayClip(jingle, 1.0f, false);
+  } else if (!(playOnMusic && playOnMusic(jingle))) {
+    fw::Audio& audio = fw::GlobalAudio();
     if (!ownSource_) ownSource_ = audio.CreateSource();
-    music = ownSource_;
+    audio.SetClip(ownSource_, jingle);
+    audio.SetVolume(ownSource_, 1.0f);
+    audio.SetLoop(ownSource_, false);
+    audio.Play(ownSource_);
   }
-  audio.SetClip(music, jingle);
-  audio.SetVolume(music, 1.0f);
-  audio.SetLoop(music, false);
-  audio.Play(music);
 
   // The staged character appears where the player's dinosaur stood, facing the same way.
   if (fw::GameObject* stage = stageRoot.get())

@@ -13,22 +13,28 @@
 // Scene wiring: camera_Main (the battle camera's object), camera_UI, canvas_UI, miniMap_UI (hidden by DisableUI;
 // without canvas_UI every screen-space canvas is hidden), effectCamera (the effect camera's rig root, shown
 // with the sequence), stageRoot (moved to where the player stands when the sequence starts, so the staged
-// character appears there), BGSound (the music source; without one the jingle plays on a source of its own).
+// character appears there), BGSound (the music, which plays the jingle; without any music in the scene the jingle plays on a
+// source of its own).
 //
 // Named operations: "PlaySpecialEffect_GameOver", "PlaySpecialEffect_StageClear", "DisableUI",
 // "DelayLoadSceneFail", "DelayLoadSceneStageClear"; routine "LoadScene" (scene name).
 #pragma once
 
+#include "battle/player/DinoPlay_BackgroundMusic.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
 
+#include <functional>
 #include <string>
 
 class DinoPlay_SpecialEffectController : public fw::Behaviour<DinoPlay_SpecialEffectController> {
 public:
   fw::ObjectRef camera_Main, camera_UI, canvas_UI, miniMap_UI;
-  fw::SourceId BGSound = 0;
+  fw::Ref<DinoPlay_BackgroundMusic> BGSound; // absent: the scene's music found when a sequence starts
+  // For a scene whose music is another component: plays the jingle on it (clip, once, full volume) and
+  // returns true; asked when BGSound is absent.
+  std::function<bool(fw::ClipId)> playOnMusic;
   fw::ObjectRef specialEffect_GameOver, specialEffect_StageClear;
   fw::ClipId gameOverSound = 0, stageClearSound = 0;
   fw::ObjectRef effectCamera;

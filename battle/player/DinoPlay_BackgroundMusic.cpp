@@ -2,6 +2,11 @@
 
 #include "state/StaticStatus_Game.h"
 
+void DinoPlay_BackgroundMusic::DeclareMessages(fw::MessageTableBuilder<DinoPlay_BackgroundMusic>& t) {
+  t.Add("SetMute", &DinoPlay_BackgroundMusic::SetMute);
+  t.Add("SetIgnoreListenerPause", &DinoPlay_BackgroundMusic::SetIgnoreListenerPause);
+}
+
 DinoPlay_BackgroundMusic::DinoPlay_BackgroundMusic(const DinoPlay_BackgroundMusic& other)
     : Behaviour(other), clip(other.clip), volume(other.volume), loop(other.loop), mute_(other.mute_),
       ignoreListenerPause_(other.ignoreListenerPause_) {}

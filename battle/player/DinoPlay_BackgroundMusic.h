@@ -8,6 +8,8 @@
 // first frame, before the pause menu was ever opened. Start: the music begins. Removed: the source is freed,
 // which ends the music. The closing sequences of a battle reuse the source for their jingle (PlayClip), so
 // the music switch silences the jingle too.
+//
+// Named operations: "SetMute" (number), "SetIgnoreListenerPause" (number).
 #pragma once
 
 #include "platform/audio/Audio.h"
@@ -37,6 +39,8 @@ public:
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
+
+  static void DeclareMessages(fw::MessageTableBuilder<DinoPlay_BackgroundMusic>& t);
 
 private:
   fw::SourceId source_ = 0;

@@ -1,6 +1,5 @@
 #include "battle/player/DinoPlay_SettingButtonController_Label.h"
 
-#include "battle/player/DinoPlay_BackgroundMusic.h"
 #include "battle/player/DinoPlay_Sound.h"
 #include "channel/Constant.h"
 #include "channel/Fading.h"
@@ -34,6 +33,11 @@ void DinoPlay_SettingButtonController_Label::DeclareMessages(
 
 namespace {
 
+// The music object's components answer by name, whatever music component the scene chose.
+void SetMusicMute(const fw::ObjectRef& music, bool mute) {
+  if (fw::GameObject* o = music.get()) o->SendMessage("SetMute", mute ? 1.0 : 0.0);
+}
+
 // A balance as a plain decimal number: whole values without a fraction ("0", "40").
 std::string PlainNumber(double value) {
   if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 9.0e15)
@@ -47,11 +51,11 @@ std::string PlainNumber(double value) {
 } // namespace
 
 void DinoPlay_SettingButtonController_Label::Awake() {
-  BG_sound.Call(&DinoPlay_BackgroundMusic::SetIgnoreListenerPause, true);
+  if (fw::GameObject* music = BG_sound.get()) music->SendMessage("SetIgnoreListenerPause", 1.0);
   Utility_SoundSetting::LoadStoredCopies();
   // Both ways, not only muting: the listener is shared by every scene, and a pause left by the Home screen
   // (or the music's state from an earlier reading) must not outlive the switch that caused it.
-  BG_sound.Call(&DinoPlay_BackgroundMusic::SetMute, static_cast<bool>(StaticStatus_Game::isMuteBG));
+  SetMusicMute(BG_sound, StaticStatus_Game::isMuteBG);
   fw::GlobalAudio().SetListenerPause(StaticStatus_Game::isMuteSFX);
   SetLabel();
 }
@@ -65,7 +69,7 @@ void DinoPlay_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
   const fw::Toggle* t = toggle_BG.get();
   const bool muted = !(t ? t->isOn() : newToggle);
   StaticStatus_Game::isMuteBG = muted;
-  BG_sound.Call(&DinoPlay_BackgroundMusic::SetMute, muted);
+  SetMusicMute(BG_sound, muted);
   Utility_SoundSetting::StoreCopies();
 }
 

@@ -32,13 +32,14 @@ namespace fw {
 class Text;
 class Toggle;
 } // namespace fw
-class DinoPlay_BackgroundMusic;
 class Fading;
 
 class DinoPlay_SettingButtonController_Label : public fw::Behaviour<DinoPlay_SettingButtonController_Label> {
 public:
   // --- set in the scene -------------------------------------------------------------------------------
-  fw::Ref<DinoPlay_BackgroundMusic> BG_sound; // the scene's music
+  // The scene's music: an object whose music component answers "SetMute" (number) and
+  // "SetIgnoreListenerPause" (number), as DinoPlay_BackgroundMusic and DinoHome_BackgroundMusic do.
+  fw::ObjectRef BG_sound;
   fw::Ref<fw::Toggle> toggle_BG;              // on: music plays
   fw::Ref<fw::Toggle> toggle_SFX;             // on: sound effects play
   fw::Ref<fw::Text> showGold_text;            // the gold balance (short form, "1.23K")

@@ -31,12 +31,20 @@ bool SceneFrameRig::Open(const std::string& scene, std::string* error) {
   engine_->AddSystem(animation_.get());
   engine_->AddSystem(view_.get());
   content::RegisterScenes();
+  return Load(scene, error);
+}
+
+bool SceneFrameRig::Load(const std::string& scene, std::string* error) {
   if (!engine_->LoadSceneNow(scene)) {
     *error = "no scene " + scene;
     return false;
   }
   for (int i = 0; i < 10; ++i) Frame(); // uploads and first layouts out of the way
   return true;
+}
+
+SceneFrameRig::~SceneFrameRig() {
+  if (engine_) engine_->Shutdown();
 }
 
 void SceneFrameRig::Frame() {

@@ -1,4 +1,6 @@
-// Frame time of the showcase against an empty frame (a camera clearing the screen), 1280x720, in one run.
+// Frame times of the showcase and of the Home screen ("Fenwold_Home" as the player meets it: the clearing, the
+// running dinosaur, the main menu and the balances) against an empty frame (a camera clearing the screen),
+// 1280x720, each in one run.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
 #include "SceneFrameRig.h"
 
@@ -8,8 +10,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
 
 namespace {
+
+constexpr int kFramesPerBlock = 120;
+constexpr int kBlocks = 10; // five of each, alternating: a fixed count, so both always get timed
 
 void RegisterEmptyScene() {
   fw::Engine::RegisterScene("BenchEmpty", [](fw::Engine& e) {
@@ -18,33 +24,55 @@ void RegisterEmptyScene() {
   });
 }
 
-void BM_SceneFrames(benchmark::State& state) {
+// Times `scene` and the empty frame in alternating blocks of frames in the same run, so machine load affects
+// them alike (the scene changes between blocks are not timed); reports both means, the scene's frames per
+// second and the ratio.
+void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const std::string& label) {
   RegisterEmptyScene();
-  SceneFrameRig empty, showcase;
+  SceneFrameRig rig;
   std::string error;
-  if (!empty.Open("BenchEmpty", &error) || !showcase.Open("Showcase", &error)) {
+  if (!rig.Open("BenchEmpty", &error)) {
     state.SkipWithError(error.c_str());
     return;
   }
-  // Both are timed alternately in the same run, so machine load affects them alike.
   using Clock = std::chrono::steady_clock;
-  double emptySeconds = 0.0, showcaseSeconds = 0.0;
-  int64_t frames = 0;
+  double seconds[2] = {0.0, 0.0}; // [0] empty, [1] the scene
+  int64_t frames[2] = {0, 0};
+  int phase = 0, inBlock = 0;
   for (auto _ : state) {
-    auto t0 = Clock::now();
-    empty.Frame();
-    auto t1 = Clock::now();
-    showcase.Frame();
-    auto t2 = Clock::now();
-    emptySeconds += std::chrono::duration<double>(t1 - t0).count();
-    showcaseSeconds += std::chrono::duration<double>(t2 - t1).count();
-    ++frames;
+    if (inBlock == kFramesPerBlock) {
+      state.PauseTiming();
+      phase = 1 - phase;
+      inBlock = 0;
+      if (!rig.Load(phase == 0 ? "BenchEmpty" : scene, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      state.ResumeTiming();
+    }
+    const auto t0 = Clock::now();
+    rig.Frame();
+    seconds[phase] += std::chrono::duration<double>(Clock::now() - t0).count();
+    ++frames[phase];
+    ++inBlock;
   }
-  state.counters["empty_ms"] = 1e3 * emptySeconds / static_cast<double>(frames);
-  state.counters["showcase_ms"] = 1e3 * showcaseSeconds / static_cast<double>(frames);
-  state.counters["showcase_fps"] = static_cast<double>(frames) / showcaseSeconds;
-  state.counters["ratio"] = showcaseSeconds / emptySeconds;
+  if (frames[0] == 0 || frames[1] == 0) {
+    state.SkipWithError("too few frames to time both scenes");
+    return;
+  }
+  const double emptyMs = 1e3 * seconds[0] / static_cast<double>(frames[0]);
+  const double sceneMs = 1e3 * seconds[1] / static_cast<double>(frames[1]);
+  state.counters["empty_ms"] = emptyMs;
+  state.counters[label + "_ms"] = sceneMs;
+  state.counters[label + "_fps"] = 1e3 / sceneMs;
+  state.counters["ratio"] = sceneMs / emptyMs;
 }
-BENCHMARK(BM_SceneFrames)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+void BM_SceneFrames(benchmark::State& state) { TimeAgainstEmpty(state, "Showcase", "showcase"); }
+BENCHMARK(BM_SceneFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
+
+// The Home screen must hold 80 frames per second: home_ms at most 12.5.
+void BM_HomeFrames(benchmark::State& state) { TimeAgainstEmpty(state, "Fenwold_Home", "home"); }
+BENCHMARK(BM_HomeFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
 
 } // namespace

@@ -9,6 +9,9 @@
 #include "content/battle/HealingFountain.h"
 #include "content/battle/MissionDetailPanel.h"
 #include "content/battle/OpponentTemplates.h"
+#include "content/scenes/BattleScene.h"
+#include "home/DinoHome_BackgroundMusic.h"
+#include "platform/audio/Audio.h"
 #include "content/terrain/IslandScenery.h"
 #include "platform/core/Engine.h"
 #include "state/StaticStatus_Mission.h"
@@ -86,6 +89,27 @@ OpponentSystems BuildOpponentSystems(fw::Engine& e, const BattleScreenParts& scr
     if (!found) e.CreateObject("Powerful").AddComponent<Powerful>();
   }
   return systems;
+}
+
+void BuildBattleOpponents(fw::Engine& e, const BattleSceneParts& parts) {
+  BattleScreenParts screen;
+  screen.camera_Main = parts.mainCamera;
+  screen.canvas_UI = parts.canvas;
+  screen.miniMap_UI = parts.miniMapCanvas;
+  const OpponentSystems systems = BuildOpponentSystems(e, screen);
+  // The scene's music plays the closing jingle, so the music switch silences it too.
+  const fw::ObjectRef music = parts.bgSound;
+  systems.specialEffects->playOnMusic = [music](fw::ClipId jingle) {
+    const fw::GameObject* o = music.get();
+    const DinoHome_BackgroundMusic* bg = o ? o->GetComponent<DinoHome_BackgroundMusic>() : nullptr;
+    fw::Audio& audio = fw::GlobalAudio();
+    if (!bg || !audio.HasSource(bg->source())) return false;
+    audio.SetClip(bg->source(), jingle);
+    audio.SetVolume(bg->source(), 1.0f);
+    audio.SetLoop(bg->source(), false);
+    audio.Play(bg->source());
+    return true;
+  };
 }
 
 } // namespace content::battle

@@ -1,17 +1,17 @@
 // The battle's opponents and the end of a battle, added to a battle scene in one call.
 //
-// FOR THE BATTLE SCENE: call content::battle::BuildOpponentSystems(engine) at the end of the scene builder
-// ("Fenwold_Play_1"), after the island (BuildIslandTerrain) and the player exist. It finds what it needs by name
-// and tag, so it needs no parts handed over:
+// FOR THE BATTLE SCENE: register the builder once, where the scenes are registered (content/Scenes.cpp):
+//     content::SetBattleOpponentsBuilder(content::battle::BuildBattleOpponents);
+// BuildBattleScene then calls it at its end with the scene's parts. BuildOpponentSystems(engine) does the same
+// for any scene (tests) and finds what it needs by name and tag:
 //   - the markers "MovePoint_N", "BossMovePoint_N" (their positions also fill StaticStatus_DinoPlayObject's
 //     point lists, as the object-assignment step does), "FountainSpot_N";
 //   - the player's root by the tag "Player" (StaticStatus_DinoPlayObject::player, when not yet set);
-//   - the battle camera, the battle screen and the mini-map, for the closing sequences: pass their objects
-//     in `screen` when you know them; otherwise the main camera is switched off through
-//     StaticDinoPlay_CameraEffect and every screen-space canvas is hidden when a sequence starts.
-//   - The music: set the returned controller's BGSound to your music source id once it exists (in your
-//     music component's Awake or Start: FindObjectOfType<DinoPlay_SpecialEffectController>()->BGSound = id);
-//     without it the jingle plays on a source of its own and the music goes on under it.
+//   - the battle camera, the battle screen and the mini-map, for the closing sequences, from `screen`;
+//     without them the battle camera is switched off through StaticDinoPlay_CameraEffect and every
+//     screen-space canvas is hidden when a sequence starts;
+//   - the music: the scene's DinoPlay_BackgroundMusic, or the DinoHome_BackgroundMusic of the parts' bgSound,
+//     plays the jingle.
 // It creates:
 //   OpponentTemplates                 hidden holder: the current mission's enemy and boss templates, effects
 //   SpawnEnemyAndBossController       the spawner (registers its access point and the dump's opponent list)
@@ -32,6 +32,10 @@ class DinoPlay_SpawnEnemyAndBossController;
 class DinoPlay_SpecialEffectController;
 class DinoPlay_MissionDetailController;
 
+namespace content {
+struct BattleSceneParts;
+}
+
 namespace content::battle {
 
 // Objects of the battle screen the closing sequences hide (any may be left empty).
@@ -49,5 +53,8 @@ struct OpponentSystems {
 };
 
 OpponentSystems BuildOpponentSystems(fw::Engine& engine, const BattleScreenParts& screen = {});
+
+// The battle scene's opponents builder (content::SetBattleOpponentsBuilder).
+void BuildBattleOpponents(fw::Engine& engine, const BattleSceneParts& parts);
 
 } // namespace content::battle

@@ -6,10 +6,12 @@
 #include "channel/Fading.h"
 #include "content/home/HomeSounds.h"
 #include "content/ui/UiKit.h"
+#include "home/DinoHome_BackgroundMusic.h"
 #include "platform/ui/AnimatedText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
+#include "platform/ui/UiRect.h"
 
 namespace content::battle {
 
@@ -18,9 +20,11 @@ namespace {
 using glm::vec2;
 namespace kit = content::ui;
 
-constexpr vec2 kPanelSize{540.0f, 430.0f};
-constexpr float kRowWidth = kPanelSize.x - 60.0f;
-constexpr float kMusicVolume = 0.5f; // under the bites and growls
+constexpr vec2 kCardSize{460.0f, 500.0f};
+constexpr float kRowWidth = kCardSize.x - 56.0f;
+constexpr float kGap = 24.0f;             // between the pause panel and the card
+constexpr float kReferenceWidth = 1280.0f; // the canvas's reference width
+constexpr float kMusicVolume = 0.5f;       // under the bites and growls
 
 fw::GameObject* FindMenuWindow(fw::Engine& engine, fw::GameObject& parent) {
   for (DinoPlay_ButtonController* buttons : engine.FindObjectsOfType<DinoPlay_ButtonController>())
@@ -33,11 +37,37 @@ fw::GameObject* FindMenuWindow(fw::Engine& engine, fw::GameObject& parent) {
   return first;
 }
 
+fw::Button* FindButton(fw::GameObject& root, const std::string& name) {
+  for (fw::GameObject* child : root.children()) {
+    if (child->name == name)
+      if (fw::Button* b = child->GetComponent<fw::Button>()) return b;
+    if (fw::Button* b = FindButton(*child, name)) return b;
+  }
+  return nullptr;
+}
+
+// Where the card goes: at the left of a centred pause panel (which moves right to make room), else centred.
+// The left side, because the battle screen keeps its mini-map at the top right.
+float PlaceBesidePausePanel(fw::GameObject& window) {
+  fw::GameObject* pause = nullptr;
+  for (fw::GameObject* child : window.children())
+    if (child->name == "Panel") pause = child;
+  fw::UiRect* rect = pause ? pause->GetComponent<fw::UiRect>() : nullptr;
+  if (!rect || rect->anchorMin != vec2(0.5f) || rect->anchorMax != vec2(0.5f)) return 0.0f;
+  const float pauseWidth = rect->sizeDelta.x;
+  const float total = kCardSize.x + kGap + pauseWidth;
+  if (total > kReferenceWidth) return 0.0f; // no room: the card covers the middle while the menu is open
+  const float left = -total * 0.5f;
+  rect->anchoredPosition.x = left + kCardSize.x + kGap + pauseWidth * 0.5f;
+  return left + kCardSize.x * 0.5f;
+}
+
 // A balance: the currency's icon and its animated amount label.
-fw::Text& Balance(fw::Engine& e, fw::GameObject& row, const std::string& name, float x, const std::string& icon) {
-  fw::GameObject& iconNode = kit::Node(e, row, name + "_icon", {0.0f, 0.5f}, vec2(54.0f), {x, 0.0f});
+fw::Text& Balance(fw::Engine& e, fw::GameObject& row, const std::string& name, float x, float width,
+                  const std::string& icon) {
+  fw::GameObject& iconNode = kit::Node(e, row, name + "_icon", {0.0f, 0.5f}, vec2(52.0f), {x, 0.0f});
   kit::Picture(iconNode, icon).raycastTarget = false;
-  fw::GameObject& textNode = kit::Node(e, row, name, {0.0f, 0.5f}, {150.0f, 54.0f}, {x + 62.0f, 0.0f});
+  fw::GameObject& textNode = kit::Node(e, row, name, {0.0f, 0.5f}, {width, 52.0f}, {x + 60.0f, 0.0f});
   auto& text = textNode.AddComponent<fw::AnimatedText>();
   text.fontSize = 32.0f;
   text.color = kit::kGold;
@@ -48,62 +78,68 @@ fw::Text& Balance(fw::Engine& e, fw::GameObject& row, const std::string& name, f
 }
 
 // One switch row: icon, caption, and the toggle at the right end.
-fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& panel, const std::string& rowName, float y,
+fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& card, const std::string& rowName, float y,
                       const std::string& caption, const std::string& toggleName, const std::string& onIcon,
                       const std::string& offIcon) {
-  fw::GameObject& row = kit::Node(e, panel, rowName, {0.5f, 0.0f}, {kRowWidth, 80.0f}, {0.0f, y});
+  fw::GameObject& row = kit::Node(e, card, rowName, {0.5f, 0.0f}, {kRowWidth, 84.0f}, {0.0f, y});
   kit::Picture(row, "tile").raycastTarget = false;
-  fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(58.0f), {20.0f, 0.0f});
+  fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(56.0f), {18.0f, 0.0f});
   kit::Picture(iconNode, onIcon).raycastTarget = false;
-  fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {240.0f, 56.0f}, {96.0f, 0.0f});
+  fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {220.0f, 56.0f}, {90.0f, 0.0f});
   kit::Label(e, text, caption, 28.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
   return kit::IconToggle(e, row, toggleName, {1.0f, 0.5f}, 68.0f, {-16.0f, 0.0f}, onIcon, offIcon);
 }
 
 } // namespace
 
-DinoPlay_BackgroundMusic& BuildBattleMusic(fw::Engine& engine) {
-  for (fw::GameObject* o : engine.SceneObjects())
-    if (auto* music = o->GetComponent<DinoPlay_BackgroundMusic>()) return *music;
-  auto& music = engine.CreateObject("BattleMusic").AddComponent<DinoPlay_BackgroundMusic>();
+fw::GameObject& BattleMusicObject(fw::Engine& engine) {
+  const std::vector<fw::GameObject*> objects = engine.SceneObjects();
+  for (fw::GameObject* o : objects)
+    if (o->GetComponent<DinoPlay_BackgroundMusic>()) return *o;
+  for (fw::GameObject* o : objects)
+    if (o->GetComponent<DinoHome_BackgroundMusic>()) return *o;
+  fw::GameObject& object = engine.CreateObject("BGSound");
+  auto& music = object.AddComponent<DinoPlay_BackgroundMusic>();
   music.clip = home::HomeSounds::Of(engine).Clip("music-battle");
   music.volume = kMusicVolume;
-  return music;
+  return object;
 }
 
 BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameObject& menuWindowParent) {
   fw::Engine& e = engine;
   BattleSettingsPanelParts parts;
-  fw::GameObject* window = FindMenuWindow(e, menuWindowParent);
-  fw::GameObject& host = window ? *window : menuWindowParent;
+  fw::GameObject* found = FindMenuWindow(e, menuWindowParent);
+  fw::GameObject& window = found ? *found : menuWindowParent;
+  fw::Button* sceneHome = FindButton(window, "Home_Button");
 
-  fw::GameObject& panel = kit::Node(e, host, "Setting", {0.5f, 0.5f}, kPanelSize);
-  kit::Picture(panel, "panel");
-  parts.panel = &panel;
-  fw::GameObject& header = kit::Node(e, panel, "Header", {0.5f, 0.0f}, {340.0f, 84.0f}, {0.0f, -36.0f});
+  const float x = PlaceBesidePausePanel(window);
+  fw::GameObject& card = kit::Node(e, window, "Setting", {0.5f, 0.5f}, kCardSize, {x, 0.0f});
+  kit::Picture(card, "panel");
+  parts.panel = &card;
+  fw::GameObject& header = kit::Node(e, card, "Header", {0.5f, 0.0f}, {kCardSize.x * 0.7f, 70.0f}, {0.0f, 8.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "设置  SETTINGS", 30.0f);
+  kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "设置 · SETTINGS", 30.0f);
 
-  fw::GameObject& balance = kit::Node(e, panel, "Balance", {0.5f, 0.0f}, {kRowWidth, 70.0f}, {0.0f, 64.0f});
-  fw::Text& gold = Balance(e, balance, "showGold_text", 40.0f, "icon_gold");
-  fw::Text& gem = Balance(e, balance, "showGem_text", 270.0f, "icon_gem");
+  fw::GameObject& balance = kit::Node(e, card, "Balance", {0.5f, 0.0f}, {kRowWidth, 70.0f}, {0.0f, 96.0f});
+  fw::Text& gold = Balance(e, balance, "showGold_text", 14.0f, 150.0f, "icon_gold");
+  fw::Text& gem = Balance(e, balance, "showGem_text", 236.0f, 100.0f, "icon_gem");
 
-  fw::Toggle& music = SwitchRow(e, panel, "Music", 144.0f, "音乐  Music", "toggle_BG", "icon_music", "icon_music_off");
+  fw::Toggle& music = SwitchRow(e, card, "Music", 178.0f, "音乐  Music", "toggle_BG", "icon_music", "icon_music_off");
   fw::Toggle& sound =
-      SwitchRow(e, panel, "Sound", 234.0f, "音效  Sound", "toggle_SFX", "icon_sound_on", "icon_sound_off");
+      SwitchRow(e, card, "Sound", 276.0f, "音效  Sound", "toggle_SFX", "icon_sound_on", "icon_sound_off");
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
 
   auto& settings = menuWindowParent.AddComponent<DinoPlay_SettingButtonController_Label>();
   parts.settings = &settings;
-  parts.music = &BuildBattleMusic(e);
+  parts.music = &BattleMusicObject(e);
   settings.BG_sound = *parts.music;
   settings.toggle_BG = music;
   settings.toggle_SFX = sound;
   settings.showGold_text = gold;
   settings.showGem_text = gem;
   settings.fading = Fading::Ensure(e);
-  DinoPlay_ButtonController* buttons = e.FindObjectOfType<DinoPlay_ButtonController>();
+  const DinoPlay_ButtonController* buttons = e.FindObjectOfType<DinoPlay_ButtonController>();
   settings.click_sound = buttons && buttons->click_sound ? buttons->click_sound : home::HomeSounds::Of(e).Clip("click");
   settings.close_sound = buttons && buttons->close_sound ? buttons->close_sound : home::HomeSounds::Of(e).Clip("close");
 
@@ -111,16 +147,26 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   music.AddListener([target](bool on) { target.Call(&DinoPlay_SettingButtonController_Label::CheckBG_Toggle, on); });
   sound.AddListener([target](bool on) { target.Call(&DinoPlay_SettingButtonController_Label::CheckSFX_Toggle, on); });
 
-  const float buttonY = -30.0f;
-  kit::TextButton(e, panel, "Home_Button", {0.5f, 1.0f}, {156.0f, 76.0f}, {-170.0f, buttonY}, "button_green",
-                  "主页  Home", 24.0f)
-      .AddMessageListener(menuWindowParent.ref(), "Home_Button");
-  kit::TextButton(e, panel, "Rate_Button", {0.5f, 1.0f}, {156.0f, 76.0f}, {0.0f, buttonY}, "button_orange",
-                  "评价  Rate", 24.0f)
-      .AddMessageListener(menuWindowParent.ref(), "Rate_Button");
-  kit::TextButton(e, panel, "MoreGames_Button", {0.5f, 1.0f}, {156.0f, 76.0f}, {170.0f, buttonY}, "button_blue",
-                  "更多游戏", 24.0f)
-      .AddMessageListener(menuWindowParent.ref(), "MoreGames_Button");
+  // The bottom row: Rate and More games, with Home first when the scene has none of its own.
+  const vec2 buttonSize = sceneHome ? vec2(180.0f, 74.0f) : vec2(126.0f, 74.0f);
+  const float step = buttonSize.x + 16.0f;
+  const float captionSize = sceneHome ? 24.0f : 20.0f;
+  float slot = sceneHome ? -0.5f * step : -step;
+  auto linkButton = [&](const char* name, const char* sprite, const char* caption) -> fw::Button& {
+    fw::Button& b = kit::TextButton(e, card, name, {0.5f, 1.0f}, buttonSize, {slot, -40.0f}, sprite, caption, captionSize);
+    b.AddMessageListener(menuWindowParent.ref(), name);
+    slot += step;
+    return b;
+  };
+  if (sceneHome) {
+    sceneHome->RemoveAllListeners();
+    sceneHome->AddMessageListener(menuWindowParent.ref(), "Home_Button");
+    parts.homeButton = sceneHome;
+  } else {
+    parts.homeButton = &linkButton("Home_Button", "button_green", "主页 Home");
+  }
+  linkButton("Rate_Button", "button_orange", "评价 Rate");
+  linkButton("MoreGames_Button", "button_blue", "更多游戏");
   return parts;
 }
 

@@ -34,6 +34,9 @@ constexpr glm::vec4 kEnemyMarker{0.92f, 0.22f, 0.16f, 1.0f};
 constexpr glm::vec4 kBossMarker{0.72f, 0.25f, 0.95f, 1.0f};
 constexpr glm::vec4 kBossLabel{1.0f, 0.78f, 0.22f, 1.0f};
 constexpr float kPlayerRadius = 0.6f; // about the player's body, for where a chase stops
+// The opponents sense the player with level rays from their body volume's centre height, and the player's
+// body is about 1.5 tall: however tall the dinosaur, its volume is centred no higher than this.
+constexpr float kSenseHeight = 0.75f;
 
 fw::ObjectRef Effect(fw::Engine& e, fw::GameObject& holder, const char* name, fw::ParticleDef def,
                      const char* texture = "soft_dot") {
@@ -88,7 +91,12 @@ fw::GameObject& BuildOpponentTemplate(fw::Engine& e, const std::string& template
   root.tag = std::string(boss ? DinoPlay_Tag::Boss : DinoPlay_Tag::Enemy);
 
   // The body: what the player's bites, rays and zones touch, and what bumps into the player.
-  const DinoBodyVolume body = DinoBodyCapsule(*species, boss);
+  DinoBodyVolume body = DinoBodyCapsule(*species, boss);
+  if (body.center.y > kSenseHeight) {
+    body.center.y = kSenseHeight;
+    if (body.direction == 1) body.height = std::max(2.0f * body.radius, 2.0f * kSenseHeight);
+    else body.radius = std::min(body.radius, kSenseHeight);
+  }
   fw::CapsuleCollider& capsule = root.AddComponent<fw::CapsuleCollider>();
   capsule.center = body.center;
   capsule.radius = body.radius;

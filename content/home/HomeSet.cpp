@@ -288,11 +288,11 @@ HomeSetObjects BuildHomeSet(fw::Engine& e) {
 }
 
 fw::GameObject& BuildStandControls(fw::Engine& e, fw::GameObject& mainMenu, DinoHome_BaseController& base) {
-  fw::GameObject& controls = kit::Node(e, mainMenu, "StandControls", vec2(0.5f, 1.0f), vec2(600.0f, 170.0f),
+  fw::GameObject& controls = kit::Node(e, mainMenu, "StandControls", vec2(0.5f, 1.0f), vec2(480.0f, 170.0f),
                                        vec2(0.0f, -150.0f));
   // The touch area over the plinth: invisible, it catches presses that would otherwise reach the world, so
   // it takes the tap on the stand itself.
-  fw::GameObject& drag = kit::Node(e, controls, "StandDrag", vec2(0.5f, 0.5f), vec2(400.0f, 170.0f));
+  fw::GameObject& drag = kit::Node(e, controls, "StandDrag", vec2(0.5f, 0.5f), vec2(300.0f, 170.0f));
   kit::Picture(drag, "", vec4(1.0f, 1.0f, 1.0f, 0.0f));
   auto& stick = drag.AddComponent<fw::Joystick>();
   stick.keyboard = false;

@@ -173,7 +173,7 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
   }
   if (c.verb == "screenshot") {
     if (!Automation::Screenshot()) {
-      Fail(c, "not available yet");
+      Fail(c, "needs a window (a run without --headless)");
       return false;
     }
     const std::string error = Automation::Screenshot()(c.args[0]);

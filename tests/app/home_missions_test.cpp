@@ -1,6 +1,6 @@
 // The way from the Home main menu into a battle, as a player walks it: the glide to the selection view, the
 // ultimate character unlocked by a video and chosen, the mission list's looks, the fade and the scene change
-// 0.8 s after it starts, and the way back from the placeholder battle.
+// 0.8 s after it starts, and the way back from the battle's pause menu.
 #include "GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -180,16 +180,21 @@ TEST_F(HomeMissions, PickingAMissionFadesAndChangesSceneOnlyAfterPointEightSecon
   const double at = run.dumps[changed]["time"].get<double>() - pressed;
   EXPECT_GE(at, 0.8 - 1e-6) << "not before 0.8 s";
   EXPECT_LT(at, 0.8 + 1.0 / 80 + 1e-6) << "in the frame that reaches 0.8 s";
-  EXPECT_EQ(LabelText(run.dumps[changed], "Notice/Text"), "Battle — press Escape to return");
+  ASSERT_LT(changed + 2, run.dumps.size());
+  EXPECT_EQ(LabelText(run.dumps[changed + 2], "ShowName_text"), "异特龙") << "the battle screen shows the character";
 }
 
-TEST_F(HomeMissions, EscapeInThePlaceholderBattleReturnsHomeThroughTheFade) {
-  RunResult run = Play("frames 5\nkey Escape\nframes 40\ndump\nframes 40\ndump\n", "Fenwold_Play_1");
+TEST_F(HomeMissions, EscapeOpensTheBattlesPauseMenuWhoseHomeButtonReturnsThroughTheFade) {
+  RunResult run = Play("frames 5\nkey Escape\nframes 2\ndump\nclick Home_Button\nframes 40\ndump\nframes 40\ndump\n",
+                       "Fenwold_Play_1");
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.dumps.size(), 2u);
-  EXPECT_EQ(run.dumps[0]["scene"], "Fenwold_Play_1") << "the fade runs first";
-  EXPECT_EQ(run.dumps[1]["scene"], "Fenwold_Home");
-  EXPECT_EQ(run.dumps[1]["store"]["checkFirstPlayGame"], 1) << "the Home start ran";
+  ASSERT_EQ(run.dumps.size(), 3u);
+  EXPECT_EQ(run.dumps[0]["timeScale"], 0.0) << "the menu stops game time";
+  EXPECT_TRUE(HasButton(run.dumps[0], "MenuWindow/Panel/Home_Button"));
+  EXPECT_EQ(run.dumps[1]["scene"], "Fenwold_Play_1") << "the fade runs first";
+  EXPECT_EQ(run.dumps[2]["scene"], "Fenwold_Home");
+  EXPECT_EQ(run.dumps[2]["timeScale"], 1.0);
+  EXPECT_EQ(run.dumps[2]["store"]["checkFirstPlayGame"], 1) << "the Home start ran";
 }
 
 } // namespace

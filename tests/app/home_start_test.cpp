@@ -173,7 +173,7 @@ TEST_F(HomeStart, BadStartsAndScriptsFailClearly) {
       {"unknown command", {}, "jump 3\n", 3, "script.txt:1: unknown command 'jump'"},
       {"stick out of range", {}, "stick 2 0\n", 3, "script.txt:1"},
       {"click on nothing", {}, "frames 1\nclick NoSuchButton\n", 3, "script.txt:2: click"},
-      {"bot before the battle exists", {}, "bot on\n", 3, "not available yet"},
+      {"screenshot without a window", {}, "screenshot shot.png\n", 3, "script.txt:1: screenshot: needs a window"},
       {"unknown scene", {"--scene", "Nowhere"}, "quit\n", 2, "no scene named \"Nowhere\""},
       {"bad option value", {"--lang", "fr"}, "quit\n", 2, "--lang"},
   };

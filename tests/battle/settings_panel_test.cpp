@@ -84,7 +84,7 @@ protected:
     window.SetActive(false);
 
     auto& s = above.AddComponent<DinoPlay_SettingButtonController_Label>();
-    s.BG_sound = *p.music;
+    s.BG_sound = musicObject;
     s.toggle_BG = *p.toggle_BG;
     s.toggle_SFX = *p.toggle_SFX;
     s.showGold_text = *p.gold;

@@ -1,0 +1,127 @@
+// The battle scene's frame time against an empty frame (a camera clearing the screen), 1280x720, in one run,
+// and the cost of one fixed step of the player's side (movement with its forward and ground rays, the status's
+// regeneration and energy) on the loaded battle.
+// Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
+#include "SceneFrameRig.h"
+
+#include "battle/player/DinoPlay_CharacterController.h"
+#include "battle/player/DinoPlay_CharacterStatusController.h"
+#include "content/Scenes.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/view/Camera.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sys/resource.h>
+#include <string>
+
+namespace {
+
+// CPU seconds of the whole process so far, every thread (the software rasteriser's too): less sensitive to
+// other load on the machine than the wall clock.
+double ProcessCpuSeconds() {
+  rusage u{};
+  getrusage(RUSAGE_SELF, &u);
+  return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+         1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
+}
+
+constexpr int kFramesPerBlock = 120;
+constexpr int kBlocks = 10; // five of each, alternating
+
+// The battle and the empty frame in alternating blocks on one rig (one engine and one GL context per
+// process), so machine load affects both alike; the scene changes between blocks are not timed.
+void BM_BattleFrames(benchmark::State& state) {
+  fw::Engine::RegisterScene("BenchEmpty", [](fw::Engine& e) {
+    fw::Camera& c = e.CreateObject("Camera").AddComponent<fw::Camera>();
+    c.clear = fw::ClearMode::Colour;
+  });
+  SceneFrameRig rig;
+  std::string error;
+  if (!rig.Open("BenchEmpty", &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  // The dinosaur walks in circles, so the view, the shadows and the mini-map change every frame.
+  fw::Input::SetScriptStick({1.0f, 0.3f});
+  using Clock = std::chrono::steady_clock;
+  double seconds[2] = {0.0, 0.0}; // [0] empty, [1] the battle
+  double cpu[2] = {0.0, 0.0};
+  int64_t frames[2] = {0, 0};
+  int phase = 0, inBlock = 0;
+  for (auto _ : state) {
+    if (inBlock == kFramesPerBlock) {
+      state.PauseTiming();
+      phase = 1 - phase;
+      inBlock = 0;
+      if (!rig.Load(phase == 0 ? "BenchEmpty" : "Fenwold_Play_1", &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      state.ResumeTiming();
+    }
+    const auto t0 = Clock::now();
+    const double c0 = ProcessCpuSeconds();
+    rig.Frame();
+    seconds[phase] += std::chrono::duration<double>(Clock::now() - t0).count();
+    cpu[phase] += ProcessCpuSeconds() - c0;
+    ++frames[phase];
+    ++inBlock;
+  }
+  fw::Input::SetScriptStick({0.0f, 0.0f});
+  if (frames[0] == 0 || frames[1] == 0) {
+    state.SkipWithError("too few frames to time both scenes");
+    return;
+  }
+  const double emptyMs = 1e3 * seconds[0] / static_cast<double>(frames[0]);
+  const double battleMs = 1e3 * seconds[1] / static_cast<double>(frames[1]);
+  state.counters["empty_ms"] = emptyMs;
+  state.counters["battle_ms"] = battleMs;
+  state.counters["battle_fps"] = 1e3 / battleMs;
+  state.counters["ratio"] = battleMs / emptyMs;
+  state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / static_cast<double>(frames[0]);
+  state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / static_cast<double>(frames[1]);
+}
+// The battle must hold 80 frames per second: battle_ms at most 12.5.
+BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
+
+// One physics step's worth of the player's own hooks, without drawing.
+void BM_PlayerFixedStep(benchmark::State& state) {
+  fw::MemoryStore store;
+  fw::InstallStore(&store);
+  {
+    fw::Engine engine;
+    fw::PhysicsWorld physics(engine);
+    fw::AnimationSystem animation(engine);
+    engine.AddSystem(&animation);
+    content::RegisterScenes();
+    engine.LoadSceneNow("Fenwold_Play_1");
+    for (int i = 0; i < 5; ++i) engine.RunFrame(1.0f / 80.0f);
+    auto* controller = engine.FindObjectOfType<DinoPlay_CharacterController>();
+    auto* status = engine.FindObjectOfType<DinoPlay_CharacterStatusController>();
+    if (!controller || !status) {
+      state.SkipWithError("no player in the battle scene");
+    } else {
+      const glm::vec3 start = controller->transform().position();
+      fw::Input::SetScriptStick({0.0f, 1.0f});
+      int64_t steps = 0;
+      for (auto _ : state) {
+        controller->FixedUpdate();
+        status->FixedUpdate();
+        if (++steps % 100 == 0) controller->transform().SetPosition(start); // stay on the island
+      }
+      fw::Input::SetScriptStick({0.0f, 0.0f});
+      state.SetItemsProcessed(steps);
+    }
+    engine.Shutdown();
+  }
+  fw::InstallStore(nullptr);
+}
+BENCHMARK(BM_PlayerFixedStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace

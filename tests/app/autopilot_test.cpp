@@ -1,0 +1,93 @@
+// The autopilot playing the whole game by itself (`--autoplay`, and `bot on` from a script): from a fresh
+// profile through the Home screen into battles and back, checked through the dump.
+#include "GameProcess.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+class Autopilot : public ::testing::Test {
+protected:
+  std::string store() const { return (dir / "progress.db").string(); }
+  RunResult Play(const std::string& script, bool autoplay) {
+    std::vector<std::string> args{"--headless", "--store", store(), "--seed", "11", "--script",
+                                  dir.Write("script.txt", script)};
+    if (autoplay) args.push_back("--autoplay");
+    return RunGame(args);
+  }
+  TempDir dir;
+};
+
+TEST_F(Autopilot, PlaysFromAFreshProfileIntoBattlesAndSpendsWhatItEarns) {
+  // Ten minutes of play, a look every minute.
+  std::string script;
+  for (int i = 0; i < 10; ++i) script += "wait 60\ndump\n";
+  RunResult run = Play(script, true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 10u);
+
+  bool battled = false;
+  for (const json& d : run.dumps) battled = battled || d["scene"] == "Fenwold_Play_1";
+  EXPECT_TRUE(battled) << "it went into a battle";
+
+  const json& last = run.dumps.back();
+  EXPECT_TRUE(last["bot"]["on"].get<bool>());
+  EXPECT_GT(last["player"]["nowLevel"].get<int>(), 1) << "kills gave experience";
+  EXPECT_GT(last["bot"]["attacks"].get<int>(), 10);
+  EXPECT_GT(last["bot"]["upgrades"].get<int>(), 0) << "the gold of the kills bought upgrades";
+  int levelsBought = 0;
+  for (const char* a : {"HP", "Attack", "Energy"}) {
+    const int level = last["abilities"][a]["level"];
+    levelsBought += level - 1;
+    EXPECT_LE(level, last["player"]["nowLevel"].get<int>()) << a << " never passes the player's level";
+  }
+  EXPECT_EQ(levelsBought, last["bot"]["upgrades"].get<int>()) << "every upgrade was bought by a press";
+  EXPECT_TRUE(last["mission"]["cleared"][0].get<bool>()) << "mission 1 is cleared within ten minutes";
+}
+
+TEST_F(Autopilot, ScriptTurnsItOnAndOff) {
+  RunResult run = Play("frames 2\ndump\nbot on\nwait 6\ndump\nbot off\nframes 2\ndump\nwait 3\ndump\n", false);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_FALSE(run.dumps[0]["bot"]["on"].get<bool>());
+  EXPECT_EQ(run.dumps[0]["bot"]["presses"], 0) << "off by default";
+  EXPECT_TRUE(run.dumps[1]["bot"]["on"].get<bool>());
+  EXPECT_EQ(run.dumps[1]["scene"], "Fenwold_Play_1") << "on a fresh profile it goes straight to mission 1";
+  EXPECT_FALSE(run.dumps[2]["bot"]["on"].get<bool>());
+  EXPECT_EQ(run.dumps[2]["bot"]["stick"], json::array({0.0, 0.0})) << "off, it lets go of the stick";
+  EXPECT_EQ(run.dumps[3]["bot"]["presses"], run.dumps[2]["bot"]["presses"]) << "and presses nothing more";
+}
+
+// The long goal: a fresh profile clears missions 1 to 3 by itself within two hours of game time (retrying
+// after defeats, upgrading between battles). Minutes of wall time, so not part of the regular run:
+//   tests_app --gtest_also_run_disabled_tests --gtest_filter='*TwoHours*'
+// It prints when each mission was first seen cleared.
+TEST_F(Autopilot, DISABLED_ClearsMissionsOneToThreeWithinTwoHoursOfGameTime) {
+  std::string script;
+  for (int i = 0; i < 120; ++i) script += "wait 60\ndump\n";
+  RunResult run = Play(script, true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<double> clearedAt(13, -1.0);
+  for (const json& d : run.dumps)
+    for (int n = 1; n <= 12; ++n)
+      if (clearedAt[n] < 0.0 && d["mission"]["cleared"][n - 1].get<bool>()) clearedAt[n] = d["time"].get<double>();
+  for (int n = 1; n <= 12; ++n)
+    if (clearedAt[n] >= 0.0) std::printf("mission %d cleared by %.0f s of game time\n", n, clearedAt[n]);
+  const json& last = run.dumps.back();
+  std::printf("after %.0f s: level %d, %d battles won, %d lost, %d upgrades, %d trips Home\n", last["time"].get<double>(),
+              last["player"]["nowLevel"].get<int>(), last["bot"]["battlesWon"].get<int>(),
+              last["bot"]["battlesLost"].get<int>(), last["bot"]["upgrades"].get<int>(),
+              last["bot"]["homeTrips"].get<int>());
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_GE(clearedAt[n], 0.0) << "mission " << n;
+    EXPECT_EQ(last["store"]["StaticStatus_Mission" + std::to_string(n) + ".isCleared"], 1) << "mission " << n;
+  }
+}
+
+} // namespace
