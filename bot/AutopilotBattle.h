@@ -39,7 +39,7 @@ class GameObject;
 } // namespace fw
 
 struct AutopilotBattleDef {
-  float healBelow = 0.35f;        // HP fraction that sends it to a fountain
+  float healBelow = 0.5f;         // HP fraction that sends it to a fountain
   float healedAbove = 0.95f;      // HP fraction at which it leaves the fountain
   float dryFountainSeconds = 3.0f; // standing in a fountain this long without healing: it is dry
   float attackReach = 1.5f;       // how far the bite's volume reaches beyond the player's AttackPoint

@@ -1,5 +1,6 @@
 #include "content/Scenes.h"
 
+#include "content/battle/BattleOpponents.h"
 #include "content/home/MainMenu.h"
 #include "content/home/SelectionTestScene.h"
 #include "content/home/ShopPanels.h"
@@ -19,6 +20,9 @@ void RegisterScenes() {
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
+  // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
+  // its builder hook.
+  SetBattleOpponentsBuilder(battle::BuildBattleOpponents);
   // The selection screens on their own (tests, screenshots).
   fw::Engine::RegisterScene("Test_HomeSelection", home::BuildSelectionTestScene);
   fw::Engine::RegisterScene("Test_HomeUpgrade", home::BuildUpgradeTestScene);

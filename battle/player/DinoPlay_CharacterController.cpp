@@ -121,8 +121,14 @@ void DinoPlay_CharacterController::Move() {
   speed = CheckEnemyFrontPlayer(speed);
   fw::Transform& t = transform();
   const float forwardScale = std::max(std::abs(t.localScale.z), 1e-6f);
-  t.SetPosition(t.position() + t.forward() * (speed * fw::Time::fixedDeltaTime() / forwardScale));
-  StickToGround();
+  glm::vec3 to = t.position() + t.forward() * (speed * fw::Time::fixedDeltaTime() / forwardScale);
+  float ground = 0.0f;
+  const bool onTerrain = GroundHeight(to, &ground);
+  if (onTerrain) to.y = ground;
+  if ((onTerrain && ground >= minGroundHeight) || (!onTerrain && std::isinf(minGroundHeight)))
+    t.SetPosition(to);
+  else
+    speed = 0.0f; // at the shore: it may turn back, but not walk into the sea
   SetWalk(speed);
 }
 
@@ -167,13 +173,13 @@ void DinoPlay_CharacterController::CheckFly() {
   p = p + (glm::vec3(0.0f, h, 0.0f) - p) * factor;
 }
 
-void DinoPlay_CharacterController::StickToGround() {
-  fw::Transform& t = transform();
-  const glm::vec3 at = t.position();
+bool DinoPlay_CharacterController::GroundHeight(glm::vec3 at, float* height) {
   fw::RaycastHit hit;
   // From well above, so a step up a steep hill still finds the ground ahead of the feet.
-  if (fw::Physics::Raycast(at + glm::vec3(0.0f, 4.0f, 0.0f), -kUp, fw::Physics::kInfinity, kTerrainMask, &hit))
-    t.SetPosition(glm::vec3(at.x, hit.point.y, at.z));
+  if (!fw::Physics::Raycast(at + glm::vec3(0.0f, 4.0f, 0.0f), -kUp, fw::Physics::kInfinity, kTerrainMask, &hit))
+    return false;
+  *height = hit.point.y;
+  return true;
 }
 
 // --- late in the frame --------------------------------------------------------------------------------------------

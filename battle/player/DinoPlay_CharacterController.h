@@ -11,7 +11,8 @@
 //   FixedUpdate  CheckActionFinish, Move, CheckFly. Speeds are per second of the fixed clock: 15, or 45 while
 //                StaticStatus_Player::NowPlayer.isRunning, for any deflection of the stick. The stick's up is
 //                the world's forward (+Z) and its right the world's right (-X), whatever the camera does.
-//                After moving, the body's height follows the terrain under it (layer 9), as gravity would.
+//                After moving, the body's height follows the terrain under it (layer 9), as gravity would; a
+//                step onto ground below minGroundHeight (the sea) or off the terrain is refused.
 //   LateUpdate   ground alignment: tilts toward the terrain's normal (factor 0.025 a frame); a body tilted
 //                more than 25 degrees slides downhill.
 // While an action plays (isAction, or an action state is current) or NowMission.isWaitStageClear is set, the
@@ -28,6 +29,7 @@
 #include "platform/ui/Joystick.h"
 
 #include <glm/vec3.hpp>
+#include <limits>
 #include <vector>
 
 class DinoPlay_CharacterStatusController;
@@ -49,6 +51,9 @@ public:
   float speed = 0.0f;              // forward speed of the last physics step, units per second
   glm::vec3 rayCastPost{0.0f};     // local offset of the forward rays' origin: the front of the capsule
   float delayGrowlTime = 0.0f;
+  // The lowest ground the dinosaur may walk onto (the shore): a step onto lower ground, or off the terrain,
+  // is refused, so the player cannot leave the island. Without a limit, any ground (or none) will do.
+  float minGroundHeight = -std::numeric_limits<float>::infinity();
 
   static constexpr float kWalkSpeed = 15.0f;
   static constexpr float kRunMultiplier = 3.0f;
@@ -80,8 +85,8 @@ public:
   float CheckEnemyFrontPlayer(float value) const;
   void CheckFly();
   void AlignToGround();
-  // Puts the body on the terrain right under it (no terrain there: it stays as it is).
-  void StickToGround();
+  // The terrain's height under `at` (layer 9); false where there is none.
+  static bool GroundHeight(glm::vec3 at, float* height);
 
   // The move vector of a stick deflection (x right, y up): y along world forward, x along world right.
   static glm::vec3 MoveVector(glm::vec2 stick);

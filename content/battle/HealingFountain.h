@@ -2,9 +2,10 @@
 //
 // The object tree:
 //   HealingFountain_N  DinoPlay_HealingFountainController with the volume it watches (a trigger sphere,
-//                      radius 2.4), a mini-map marker with its circle
-//     Healing          trigger sphere tagged "Healing" (radius 2.4): the player regenerates while inside
-//     AwayHealingZone  trigger sphere tagged "AwayHealingZone" (radius 6): opponents run off and heal
+//                      radius 2.2), a mini-map marker with its circle
+//     Healing          trigger sphere tagged "Healing" (radius 2.2): the player regenerates while inside
+//     AwayHealingZone  trigger sphere tagged "AwayHealingZone" (radius 2.6, just beyond the basin: the
+//                      markers around a fountain stand closer than 5): opponents run off and heal
 //     Basin, Water, Glow  a stone basin, its water and a stream of rising green motes
 #pragma once
 
@@ -18,8 +19,8 @@ class GameObject;
 
 namespace content::battle {
 
-inline constexpr float kFountainHealingRadius = 2.4f;
-inline constexpr float kFountainAwayRadius = 6.0f;
+inline constexpr float kFountainHealingRadius = 2.2f;
+inline constexpr float kFountainAwayRadius = 2.6f;
 
 fw::GameObject& BuildHealingFountain(fw::Engine& engine, const std::string& name, glm::vec3 position);
 

@@ -49,9 +49,9 @@ fw::ObjectRef Effect(fw::Engine& e, fw::GameObject& holder, const char* name, fw
 }
 
 fw::Text& SmallLabel(fw::Engine& e, fw::GameObject& parent, const char* name, glm::vec2 anchor, glm::vec2 size,
-                     float fontSize, glm::vec4 colour) {
+                     float fontSize, glm::vec4 colour, fw::TextAnchor alignment = fw::TextAnchor::MiddleCenter) {
   fw::GameObject& o = kit::Node(e, parent, name, anchor, size);
-  return kit::Label(e, o, "", fontSize, colour);
+  return kit::Label(e, o, "", fontSize, colour, alignment);
 }
 
 fw::GameObject& WorldCanvas(fw::Engine& e, fw::GameObject& parent, const char* name, glm::vec3 at, glm::vec2 size) {
@@ -136,17 +136,18 @@ fw::GameObject& BuildOpponentTemplate(fw::Engine& e, const std::string& template
   fw::GameObject* rigObject = model.Find(kRigObject);
 
   // [2] the label over the head.
-  fw::GameObject& canvas = WorldCanvas(e, root, "EnemyCanvas", head + glm::vec3(0.0f, 0.25f, 0.0f), {190.0f, 44.0f});
+  // One line "[LV.7] OVIRAPTOR" over the bar: the level on the left, the name beside it.
+  fw::GameObject& canvas = WorldCanvas(e, root, "EnemyCanvas", head + glm::vec3(0.0f, 0.25f, 0.0f), {240.0f, 44.0f});
   const glm::vec4 labelColour = boss ? kBossLabel : glm::vec4(1.0f);
-  fw::Text& lv = SmallLabel(e, canvas, "Lv_text", {0.22f, 0.28f}, {84.0f, 22.0f}, 15.0f, labelColour);
-  fw::Text& name = SmallLabel(e, canvas, "Name_text", {0.66f, 0.28f}, {130.0f, 22.0f}, 15.0f, labelColour);
+  fw::Text& lv = SmallLabel(e, canvas, "Lv_text", {0.15f, 0.28f}, {90.0f, 22.0f}, 15.0f, labelColour);
+  fw::Text& name = SmallLabel(e, canvas, "Name_text", {0.67f, 0.28f}, {160.0f, 22.0f}, 15.0f, labelColour);
   fw::GameObject& bar = kit::Node(e, canvas, "HPBar", {0.5f, 0.8f}, {boss ? 150.0f : 120.0f, boss ? 12.0f : 9.0f});
   fw::GameObject& back = kit::Fill(e, bar, "HPBarBack");
   kit::Picture(back, "bar_back").raycastTarget = false;
   fw::GameObject& fill = kit::Fill(e, back, "HP_fill", 1.5f);
   fill.GetComponent<fw::UiRect>()->pivot = glm::vec2(0.0f, 0.5f);
   kit::Picture(fill, "bar_fill_red").raycastTarget = false;
-  fw::GameObject& damage = kit::Node(e, canvas, "Damage_text", {0.5f, -0.3f}, {160.0f, 34.0f});
+  fw::GameObject& damage = kit::Node(e, canvas, "Damage_text", {0.5f, -0.8f}, {160.0f, 34.0f});
   fw::Text& damageLabel = kit::Label(e, damage, "", boss ? 28.0f : 24.0f, {1.0f, 0.9f, 0.3f, 1.0f});
   damageLabel.effectSize = 2.5f;
   DinoPlay_RewardMove& drift = damage.AddComponent<DinoPlay_RewardMove>();

@@ -32,6 +32,7 @@
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Physics.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
@@ -46,21 +47,24 @@
 #include "platform/view/Camera.h"
 #include "platform/view/CameraShaker.h"
 #include "platform/view/FullScreenOverlay.h"
+#include "platform/view/MeshRenderer.h"
 #include "platform/view/MiniMap.h"
 #include "platform/view/ParticleEmitter.h"
 #include "platform/view/SceneLighting.h"
 #include "platform/view/WorldLabel.h"
 #include "state/DinoEquationFormula.h"
+#include "state/StaticStatus_Mission.h"
 #include "state/StaticStatus_Player.h"
 #include "state/StaticStatus_ResultPlayerAbility.h"
 #include "state/Utility_Player.h"
 #include "state/Utility_ResultPlayerAbility.h"
 
 #include <algorithm>
-#include <cstdlib>
-#include "platform/view/MeshRenderer.h"
 #include <cmath>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -70,6 +74,10 @@ using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 namespace kit = content::ui;
+
+// The layer of the player's sensing volumes and hit volumes: it never pairs with the terrain, whose triangles
+// would otherwise be tested against every large trigger sphere in every physics step.
+constexpr int kSensorLayer = 2;
 
 BattleOpponentsBuilder& OpponentsBuilder() {
   static BattleOpponentsBuilder builder;
@@ -154,6 +162,7 @@ fw::GameObject& Hidden(fw::Engine& e, const std::string& name, fw::GameObject* p
 fw::GameObject& HitVolume(fw::Engine& e, fw::GameObject& prefabs, std::string_view tag, vec3 size, vec3 center) {
   fw::GameObject& volume = e.CreateObject(std::string(tag), &prefabs);
   volume.tag = std::string(tag);
+  volume.layer = kSensorLayer;
   auto& box = volume.AddComponent<fw::BoxCollider>();
   box.isTrigger = true;
   box.size = size;
@@ -167,6 +176,7 @@ fw::GameObject& HitVolume(fw::Engine& e, fw::GameObject& prefabs, std::string_vi
 // A trigger sphere on its own kinematic body, so its contacts are its own and not the player's.
 fw::GameObject& TriggerSphere(fw::Engine& e, const std::string& name, fw::GameObject& parent, float radius) {
   fw::GameObject& o = e.CreateObject(name, &parent);
+  o.layer = kSensorLayer;
   auto& sphere = o.AddComponent<fw::SphereCollider>();
   sphere.isTrigger = true;
   sphere.radius = radius;
@@ -217,10 +227,62 @@ fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name
 
 // --- the world ---------------------------------------------------------------------------------------------------
 
+
+using TileMeshes = std::vector<std::shared_ptr<const fw::MeshData>>;
+
+// Splits a mesh into square tiles of `tile` world units by triangle centre. The renderer culls whole draws by
+// their bounds (the view and the shadow box), so a whole-island mesh would be transformed and shadow-tested
+// in full every frame; tiles let it skip what the camera cannot see.
+TileMeshes SplitIntoTiles(const fw::MeshData& mesh, float tile) {
+  std::map<std::pair<int, int>, fw::MeshData> tiles;
+  std::map<std::pair<int, int>, std::map<uint32_t, uint32_t>> remap;
+  const size_t count = mesh.indices.empty() ? mesh.positions.size() : mesh.indices.size();
+  auto index = [&](size_t k) { return mesh.indices.empty() ? static_cast<uint32_t>(k) : mesh.indices[k]; };
+  for (size_t t = 0; t + 2 < count; t += 3) {
+    const uint32_t a = index(t), b = index(t + 1), c = index(t + 2);
+    const vec3 centre = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.0f;
+    const std::pair<int, int> key(static_cast<int>(std::floor(centre.x / tile)), static_cast<int>(std::floor(centre.z / tile)));
+    fw::MeshData& out = tiles[key];
+    std::map<uint32_t, uint32_t>& map = remap[key];
+    for (uint32_t v : {a, b, c}) {
+      auto [it, added] = map.try_emplace(v, static_cast<uint32_t>(out.positions.size()));
+      if (added) {
+        out.positions.push_back(mesh.positions[v]);
+        if (v < mesh.normals.size()) out.normals.push_back(mesh.normals[v]);
+        if (v < mesh.colours.size()) out.colours.push_back(mesh.colours[v]);
+        if (v < mesh.uvs.size()) out.uvs.push_back(mesh.uvs[v]);
+      }
+      out.indices.push_back(it->second);
+    }
+  }
+  TileMeshes result;
+  for (auto& [key, data] : tiles) result.push_back(std::make_shared<const fw::MeshData>(std::move(data)));
+  return result;
+}
+
+// Replaces the single renderer of `object` by one child renderer per tile, with the same material. The tiles
+// of an island are made once for the program's life.
+void DrawInTiles(fw::Engine& e, fw::GameObject& object, float tile) {
+  fw::MeshRenderer* whole = object.GetComponent<fw::MeshRenderer>();
+  if (!whole || !whole->mesh) return;
+  static std::map<const fw::MeshData*, TileMeshes> cache;
+  TileMeshes& tiles = cache[whole->mesh.get()];
+  if (tiles.empty()) tiles = SplitIntoTiles(*whole->mesh, tile);
+  int n = 0;
+  for (const auto& mesh : tiles) {
+    fw::GameObject& part = e.CreateObject(object.name + "_Tile_" + std::to_string(++n), &object);
+    fw::MeshRenderer& r = part.AddComponent<fw::MeshRenderer>();
+    r.mesh = mesh;
+    r.material = whole->material;
+  }
+  whole->SetEnabled(false);
+}
+
 struct World {
   fw::GameObject* island = nullptr;
   fw::GameObject* prefabs = nullptr;
   vec3 start{0.0f};
+  float waterLevel = 0.0f;
 };
 
 World BuildWorld(fw::Engine& e) {
@@ -229,6 +291,7 @@ World BuildWorld(fw::Engine& e) {
   w.island = &island;
   const IslandTerrain& terrain = *island.GetComponent<IslandTerrainMap>()->terrain;
   w.start = terrain.playerStart();
+  w.waterLevel = terrain.def().waterLevel;
 
   // Opponents walk the dry ground around the trees and rocks.
   const fw::NavGeometry nav = terrain.Navigation();
@@ -239,13 +302,26 @@ World BuildWorld(fw::Engine& e) {
       obstacles->child(i)->AddComponent<fw::NavObstacle>().size = 2.0f * list[i].box.halfExtents;
   }
 
+  // Shadows: the ground only receives (the cheaper mask: it lies below everything that casts), the sea neither
+  // casts nor receives; trees and rocks cast and receive.
+  for (const char* part : {"Ground", "Water", "Trees", "Rocks"}) {
+    fw::GameObject* o = island.Find(part);
+    if (!o) continue;
+    if (fw::MeshRenderer* r = o->GetComponent<fw::MeshRenderer>()) {
+      if (std::string_view(part) == "Ground") r->material.castShadows = false;
+      if (std::string_view(part) == "Water") r->material.receiveShadows = false;
+    }
+    if (std::string_view(part) != "Water") DrawInTiles(e, *o, 30.0f);
+  }
+  fw::Physics::IgnoreLayerCollision(kSensorLayer, kTerrainLayer);
+
   fw::GameObject& sun = e.CreateObject("Sun");
   sun.transform().LookAt(vec3(-0.45f, -0.85f, 0.35f));
   fw::SceneLighting& light = sun.AddComponent<fw::SceneLighting>();
   light.sun.shadowRadius = 28.0f;
-  if (getenv("BS_NOSHADOW")) light.sun.shadows = false;
-  light.fog.start = 70.0f;
-  light.fog.end = 190.0f;
+  // The fog closes the view before the far plane, so the island's distant tiles are neither drawn nor missed.
+  light.fog.start = 40.0f;
+  light.fog.end = 92.0f;
 
   fw::GameObject& music = e.CreateObject("BGSound");
   DinoHome_BackgroundMusic& bg = music.AddComponent<DinoHome_BackgroundMusic>();
@@ -256,10 +332,6 @@ World BuildWorld(fw::Engine& e) {
   e.CreateObject("Powerful").AddComponent<Powerful>();
 
   w.prefabs = &Hidden(e, "Prefabs", nullptr);
-  if (getenv("BS_GROUNDNOCAST")) island.Find("Ground")->GetComponent<fw::MeshRenderer>()->material.castShadows = false;
-  if (getenv("BS_NOWATER")) island.Find("Water")->SetActive(false);
-  if (getenv("BS_NOTREES")) { island.Find("Trees")->SetActive(false); island.Find("Rocks")->SetActive(false); }
-  if (getenv("BS_NOGROUND")) island.Find("Ground")->GetComponent<fw::MeshRenderer>()->SetEnabled(false);
   return w;
 }
 
@@ -360,6 +432,8 @@ PlayerParts BuildPlayer(fw::Engine& e, const World& w) {
   p.controller->characterControllerEffect = *p.effect;
   p.controller->characterStatusController = *p.status;
   p.controller->allCharacter = BuildCharacterModels(e, *w.prefabs);
+  // Dry land only: the beach is the edge of the battlefield.
+  p.controller->minGroundHeight = w.waterLevel + 0.3f;
   p.status->characterController = *p.controller;
   p.status->characterController_Effect = *p.effect;
   return p;
@@ -372,12 +446,13 @@ fw::GameObject& BuildCameraRig(fw::Engine& e, const PlayerParts& player) {
   presets.AddComponent<fw::CameraShaker>();
   presets.AddComponent<DinoPlay_CameraShakeEffect>();
   fw::GameObject& shake = e.CreateObject("ShakeRig", &presets);
-  shake.transform().localPosition = vec3(0.0f, 10.5f, -13.0f);
-  shake.transform().LookAt(vec3(0.0f, 1.2f, 1.5f));
+  // Behind and a little to the right of the dinosaur, still facing north: the stick steers in world directions.
+  shake.transform().localPosition = vec3(-3.0f, 10.0f, -12.5f);
+  shake.transform().LookAt(vec3(-0.6f, 1.2f, 1.8f));
   fw::GameObject& camera = e.CreateObject("Main Camera", &shake);
   fw::Camera& c = camera.AddComponent<fw::Camera>();
   c.fieldOfView = 50.0f;
-  c.farClipPlane = 260.0f;
+  c.farClipPlane = 95.0f;
   camera.AddComponent<DinoPlay_CameraEffect>();
 
   // The splash-per-hit overlay (offered to effects) and the low-HP overlay the player's effects show.
@@ -545,6 +620,14 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
     Caption(e, heal, "Caption", "满血", {0.5f, 1.0f}, {120.0f, 22.0f}, {0.0f, 13.0f}, 15.0f);
   }
 
+  // --- the mission, top centre ---------------------------------------------------------------------------------
+  {
+    fw::GameObject& plate = Node(e, canvas, "MissionPlate", {0.5f, 0.0f}, {250.0f, 50.0f}, {0.0f, 34.0f});
+    kit::Picture(plate, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.8f)).raycastTarget = false;
+    kit::Label(e, kit::Fill(e, plate, "MissionText", 4.0f),
+               "任务 " + std::to_string(StaticStatus_Mission::NowMission.missionNumber), 26.0f, kit::kGold);
+  }
+
   // --- menu button, top right, beside the mini-map ------------------------------------------------------------
   fw::Button& menuButton =
       Centred(kit::IconButton(e, canvas, "MenuButton", {1.0f, 0.0f}, 72.0f, {-258.0f, 50.0f}, "icon_pause", "button_blue"));
@@ -686,7 +769,6 @@ void BuildBattleScene(fw::Engine& e) {
   const PlayerParts player = BuildPlayer(e, world);
   fw::GameObject& camera = BuildCameraRig(e, player);
   const Hud hud = BuildHud(e, player);
-  if (getenv("BS_NOHUD")) { hud.canvas->SetActive(false); hud.miniMapCanvas->SetActive(false); }
   // --- settings panel of the pause menu (content/battle/BattleSettingsPanel.h): balances, music and effects
   // switches, store links; it takes over the menu's Home_Button. -------------------------------------------
   battle::BuildBattleSettingsPanel(e, *hud.menuRoot);

@@ -90,8 +90,11 @@ void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
     const float v = 0.5f + 0.5f * std::sin(x * 1.7f + z * 1.3f);
     return glm::vec4(0.36f + 0.06f * v + 0.05f * y, 0.58f + 0.08f * v, 0.27f, 1.0f);
   };
+  // The ground only receives shadows: that takes the renderer's cheaper shadow path for it.
   Shape(e, "Ground", Shared(fw::MeshBuilder::Plane(60.0f, 60.0f, 30, 30, hills, grass)), glm::vec3(0.0f),
-        glm::vec4(1.0f));
+        glm::vec4(1.0f))
+      .GetComponent<fw::MeshRenderer>()
+      ->material.castShadows = false;
 
   Shape(e, "Box", Shared(fw::MeshBuilder::Box(glm::vec3(2.2f), glm::vec4(0.86f, 0.52f, 0.28f, 1.0f))),
         glm::vec3(-5.0f, 1.4f, 1.0f), glm::vec4(1.0f))

@@ -69,7 +69,9 @@ fw::GameObject& BuildIslandTerrain(fw::Engine& engine, const IslandTerrainDef& d
 
   fw::GameObject& ground = engine.CreateObject("Ground", &root);
   ground.layer = kTerrainLayer;
-  Draw(ground, meshes.ground);
+  // The ground receives shadows without casting any: the renderer's cheaper shadow path (its hills are
+  // gentle enough not to need self-shadowing).
+  Draw(ground, meshes.ground).material.castShadows = false;
   std::vector<glm::vec3> positions;
   std::vector<uint32_t> indices;
   terrain->GroundTriangles(&positions, &indices);

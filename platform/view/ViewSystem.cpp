@@ -35,7 +35,9 @@ TextureId ViewSystem::SpriteTexture(const std::string& name) {
   const ImageRGBA& image = SpriteLibrary::Image(name);
   TextureId id;
   if (image.width > 0) {
-    id = renderer_.CreateTexture(image.width, image.height, image.pixels.data(), TextureDef{.mipmaps = true});
+    // No mipmaps: sprites are drawn near their own size, and trilinear filtering is costly on software
+    // renderers.
+    id = renderer_.CreateTexture(image.width, image.height, image.pixels.data(), TextureDef{});
   } else {
     LogErrorOnce("view", "no sprite named \"" + name + "\"");
   }

@@ -21,6 +21,9 @@ bool HasButton(const json& dump, const std::string& tail) {
   return false;
 }
 
+// A battle of a mission not cleared yet opens with the mission's detail panel, which stops game time.
+constexpr const char* kCloseDetail = "frames 60\nclick MissionDetail/CloseButton\n";
+
 class BattlePlayer : public ::testing::Test {
 protected:
   RunResult Play(const std::string& script) {
@@ -56,7 +59,7 @@ TEST_F(BattlePlayer, DumpReportsFullHPAndEnergyOfALevelOnePlayerAtTheStart) {
 }
 
 TEST_F(BattlePlayer, ScriptedStickWalksForwardFifteenASecondAndShiftRunsAtFortyFive) {
-  RunResult run = Play("frames 3\ndump\nstick 0 1\nwait 1\ndump\nkey LeftShift\nframes 1\ndump\nwait 0.5\ndump\n"
+  RunResult run = Play(std::string(kCloseDetail) + "frames 3\ndump\nstick 0 1\nwait 1\ndump\nkey LeftShift\nframes 1\ndump\nwait 0.5\ndump\n"
                        "stick 0 0\nframes 2\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.dumps.size(), 5u);
@@ -70,7 +73,7 @@ TEST_F(BattlePlayer, ScriptedStickWalksForwardFifteenASecondAndShiftRunsAtFortyF
 }
 
 TEST_F(BattlePlayer, EscapeOpensTheMenuAndItsCloseButtonStartsTimeAgain) {
-  RunResult run = Play("frames 3\nkey Escape\nframes 1\ndump\nstick 0 1\nframes 20\ndump\nclick MenuCloseButton\n"
+  RunResult run = Play(std::string(kCloseDetail) + "frames 3\nkey Escape\nframes 1\ndump\nstick 0 1\nframes 20\ndump\nclick MenuCloseButton\n"
                        "frames 20\ndump\n");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.dumps.size(), 3u);

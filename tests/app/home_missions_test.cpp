@@ -185,7 +185,9 @@ TEST_F(HomeMissions, PickingAMissionFadesAndChangesSceneOnlyAfterPointEightSecon
 }
 
 TEST_F(HomeMissions, EscapeOpensTheBattlesPauseMenuWhoseHomeButtonReturnsThroughTheFade) {
-  RunResult run = Play("frames 5\nkey Escape\nframes 2\ndump\nclick Home_Button\nframes 40\ndump\nframes 40\ndump\n",
+  // The mission's detail panel comes first (0.6 s in) and is closed as a player would.
+  RunResult run = Play("frames 60\nclick MissionDetail/CloseButton\nframes 5\nkey Escape\nframes 2\ndump\n"
+                       "click Home_Button\nframes 40\ndump\nframes 40\ndump\n",
                        "Fenwold_Play_1");
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.dumps.size(), 3u);

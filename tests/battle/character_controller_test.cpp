@@ -270,3 +270,29 @@ TEST_F(PlayerTest, AttackClipHitMakesTheVolumeAndChargesTheSkill) {
 
 } // namespace
 } // namespace battle_test
+
+namespace battle_test {
+namespace {
+
+TEST_F(PlayerTest, ShoreStopsTheDinosaurButItMayTurnBack) {
+  // Dry land up to z = 10, the sea floor 2 below beyond it.
+  fw::GameObject& land = TestGround(engine, 0.0f, 10.0f);
+  (void)land;
+  fw::GameObject& sea = engine.CreateObject("SeaFloor");
+  sea.layer = 9;
+  sea.AddComponent<fw::MeshCollider>().SetMesh({{-50, -2, 10}, {-50, -2, 60}, {50, -2, 60}, {50, -2, 10}},
+                                               {0, 1, 2, 0, 2, 3});
+  DinoPlay_CharacterController& c = StartPlayer();
+  c.minGroundHeight = -0.5f;
+  fw::Input::SetScriptStick({0.0f, 1.0f});
+  Step(100);
+  EXPECT_LE(Position().z, 10.0f + 1e-3f) << "it stops on the last dry step";
+  EXPECT_GT(Position().z, 9.0f);
+  EXPECT_FLOAT_EQ(c.animator.get()->GetFloat("Walk"), 0.0f);
+  fw::Input::SetScriptStick({0.0f, -1.0f});
+  Step(100);
+  EXPECT_LT(Position().z, 5.0f) << "turned round and walked back";
+}
+
+} // namespace
+} // namespace battle_test

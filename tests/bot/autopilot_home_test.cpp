@@ -199,6 +199,24 @@ TEST_F(AutopilotOnHome, StopsAtThePlayersLevelAndLeavesTheRestOfTheGold) {
   EXPECT_EQ(StaticStatus_Mission::NowMission.missionNumber, 1);
 }
 
+TEST_F(AutopilotOnHome, ClosesTheMiniShopThatEveryFourthDefeatOpens) {
+  store.SetInt("checkFirstPlayGame", 1);
+  StaticStatus_Game::dieCount = 4;
+  ASSERT_TRUE(engine.LoadSceneNow("Fenwold_Home"));
+  engine.RunFrame(1.0f / 80.0f);
+  const fw::GameObject* miniShop = engine.Find("MiniShop");
+  ASSERT_TRUE(miniShop && miniShop->activeInHierarchy()) << "the scene opens it on return";
+  autopilot.SetOn(true);
+  std::vector<std::string> pressed;
+  for (int i = 0; i < 80 * 60 && engine.sceneName() != "Fenwold_Play_1"; ++i) {
+    engine.RunFrame(1.0f / 80.0f);
+    if (pressed.empty() || pressed.back() != autopilot.hands().lastPress()) pressed.push_back(autopilot.hands().lastPress());
+  }
+  EXPECT_EQ(engine.sceneName(), "Fenwold_Play_1");
+  ASSERT_FALSE(pressed.empty());
+  EXPECT_TRUE(AutopilotPath::EndsWith(pressed.front(), "MainMenu_MiniShop_Close")) << pressed.front();
+}
+
 TEST_F(AutopilotOnHome, DoesNothingWhileOff) {
   store.SetInt("checkFirstPlayGame", 1);
   store.SetInt("NowPlayer.nowLevel", 5);
