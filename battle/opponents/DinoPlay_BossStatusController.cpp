@@ -41,7 +41,6 @@ double DinoPlay_BossStatusController::SkillHitDamage() const {
     const double attack = StaticStatus_ResultPlayerAbility::resultAttack;
     dmg = fw::Random::Range(0, 10) < 2 ? 3.0 * attack : 2.0 * attack;
   }
-  fw::DebugLog("boss " + name + " takes a skill hit of " + ChangeNumberToUnit::ChangeToUnit(dmg));
   return dmg;
 }
 
