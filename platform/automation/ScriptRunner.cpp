@@ -59,11 +59,11 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     ScriptCommand command;
     command.line = lineNumber;
     command.verb = words[0];
-    const VerbSpec* spec = nullptr;
+    const VerbSpec* known = nullptr;
     for (const VerbSpec& v : kVerbs)
-      if (command.verb == v.verb) spec = &v;
-    if (!spec) return fail("unknown command '" + command.verb + "'");
-    if (spec->args == -1) {
+      if (command.verb == v.verb) known = &v;
+    if (!known) return fail("unknown command '" + command.verb + "'");
+    if (known->args == -1) {
       // The rest of the line, so paths with spaces in object names work.
       const size_t start = raw.find(command.verb) + command.verb.size();
       std::string rest = raw.substr(start);
@@ -72,9 +72,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
       if (rest.empty()) return fail("'" + command.verb + "' needs a " + (command.verb == "screenshot" ? "file" : "path"));
       command.args.push_back(rest);
     } else {
-      if (static_cast<int>(words.size()) - 1 != spec->args)
-        return fail("'" + command.verb + "' takes " + std::to_string(spec->args) + " argument" +
-                    (spec->args == 1 ? "" : "s"));
+      if (static_cast<int>(words.size()) - 1 != known->args)
+        return fail("'" + command.verb + "' takes " + std::to_string(known->args) + " argument" +
+                    (known->args == 1 ? "" : "s"));
       command.args.assign(words.begin() + 1, words.end());
     }
     const std::string& v = command.verb;
