@@ -122,7 +122,7 @@ int RunGame(const Options& options) {
   if (!options.lang.empty()) fw::Store().SetString("lang", options.lang);
   if (!script) {
     fw::LogError("store", "progress is kept in " + store->path());
-    fw::LogError("headless", "running without a window; press Ctrl+C to stop");
+    if (options.headless) fw::LogError("headless", "running without a window; press Ctrl+C to stop");
   }
 
   fw::Random::Seed(options.seed.value_or(static_cast<uint64_t>(std::random_device{}())));
