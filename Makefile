@@ -11,6 +11,8 @@ PACKAGES := g++ cmake ninja-build pkg-config python3 \
 ifeq ($(SANITIZE),1)
 BUILD := build-asan
 CMAKE_FLAGS := -DFENWOLD_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+# System libraries' process-lifetime allocations are not the game's leaks.
+export LSAN_OPTIONS := suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0
 else
 BUILD := build
 CMAKE_FLAGS := -DCMAKE_BUILD_TYPE=RelWithDebInfo
