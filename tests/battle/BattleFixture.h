@@ -41,6 +41,8 @@
 #include "state/Utility_Player.h"
 #include "state/Utility_ResultPlayerAbility.h"
 
+#include "tests/battle/AccessPointsReset.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -223,19 +225,6 @@ inline void PrepareProgress(int level, int character = 0) {
   Utility_ResultPlayerAbility::CalculateResultAbility();
 }
 
-inline void ResetAccessPoints() {
-  StaticDinoPlay_CharacterStatusController::characterStatusController = nullptr;
-  StaticDinoPlay_CharacterAttackController::characterAttackController = nullptr;
-  StaticDinoPlay_ButtonController::buttonController = nullptr;
-  StaticDinoPlay_SpecialEffectController::specialEffectController = nullptr;
-  StaticDinoPlay_SpawnEnemyAndBossController::spawnEnemyAndBossController = nullptr;
-  StaticDinoPlay_CameraBloodEffect::cameraBloodEffect = nullptr;
-  StaticDinoPlay_CameraEffect::CameraEffect = nullptr;
-  StaticDinoPlay_SpecialEffect_Camera::CameraEffect = nullptr;
-  StaticStatus_DinoPlayObject::player = nullptr;
-  StaticStatus_DinoPlayObject::normalMovePoints.clear();
-  StaticStatus_DinoPlayObject::bossMovePoints.clear();
-}
 
 class BattleTest : public ::testing::Test {
 protected:

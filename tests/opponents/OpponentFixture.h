@@ -52,6 +52,8 @@
 #include "state/Utility_Player.h"
 #include "state/Utility_ResultPlayerAbility.h"
 
+#include "tests/battle/AccessPointsReset.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -59,19 +61,6 @@
 
 namespace opponents_test {
 
-inline void ResetAccessPoints() {
-  StaticDinoPlay_CharacterStatusController::characterStatusController = nullptr;
-  StaticDinoPlay_CharacterAttackController::characterAttackController = nullptr;
-  StaticDinoPlay_ButtonController::buttonController = nullptr;
-  StaticDinoPlay_SpecialEffectController::specialEffectController = nullptr;
-  StaticDinoPlay_SpawnEnemyAndBossController::spawnEnemyAndBossController = nullptr;
-  StaticDinoPlay_CameraBloodEffect::cameraBloodEffect = nullptr;
-  StaticDinoPlay_CameraEffect::CameraEffect = nullptr;
-  StaticDinoPlay_SpecialEffect_Camera::CameraEffect = nullptr;
-  StaticStatus_DinoPlayObject::player = nullptr;
-  StaticStatus_DinoPlayObject::normalMovePoints.clear();
-  StaticStatus_DinoPlayObject::bossMovePoints.clear();
-}
 
 // The derived figures as the Home screen leaves them for a player of `level` with every ability at level 1.
 inline void PrepareProgress(int level) {
