@@ -4,10 +4,21 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+#include <mutex>
+#include <typeindex>
+#include <unordered_map>
+
 namespace fw {
 
 namespace detail {
 Handle HandleOf(const Component& component) { return component.handle(); }
+
+uint32_t ComponentClassIndex(const std::type_info& type) {
+  static std::mutex lock;
+  static std::unordered_map<std::type_index, uint32_t> numbers;
+  std::lock_guard<std::mutex> hold(lock);
+  return numbers.try_emplace(std::type_index(type), uint32_t(numbers.size() + 1)).first->second;
+}
 } // namespace detail
 
 Transform& Component::transform() const { return owner_->transform(); }

@@ -25,7 +25,11 @@
 #include "platform/core/Ref.h"
 #include "platform/core/Routine.h"
 
+#include <cstdint>
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
 #include <string>
 #include <string_view>
 
@@ -71,6 +75,11 @@ public:
   bool IsRemoved() const { return removed_; }
   Handle handle() const { return handle_; }
 
+  // This component as a T (its own class or a base of it), else nullptr. The answer is kept per class: the
+  // look-ups by type run every frame, and dynamic_cast compares class names along the way.
+  template <class T>
+  T* As();
+
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const MessageTable& Messages() const = 0;
   static const MessageTable& StaticMessages();
@@ -106,7 +115,33 @@ private:
   bool started_ = false;
   bool enabledCalled_ = false; // OnEnable ran and OnDisable has not since
   bool removed_ = false;
+  uint32_t classIndex_ = 0;  // this object's class, numbered from 1 on first use (0: not yet)
 };
+
+namespace detail {
+// A number from 1 for each component class, in the order they are first asked about.
+uint32_t ComponentClassIndex(const std::type_info& type);
+// For casts to T: per class number, -1 unknown, 0 not a T, 1 a T.
+template <class T>
+std::vector<int8_t>& CastTable() {
+  static std::vector<int8_t> table;
+  return table;
+}
+} // namespace detail
+
+template <class T>
+T* Component::As() {
+  if constexpr (std::is_base_of_v<Component, T>) {
+    if (classIndex_ == 0) classIndex_ = detail::ComponentClassIndex(typeid(*this));
+    std::vector<int8_t>& table = detail::CastTable<T>();
+    if (classIndex_ >= table.size()) table.resize(classIndex_ + 1, int8_t(-1));
+    int8_t& known = table[classIndex_];
+    if (known < 0) known = dynamic_cast<T*>(this) ? 1 : 0;
+    return known ? static_cast<T*>(this) : nullptr;
+  } else {
+    return dynamic_cast<T*>(this);
+  }
+}
 
 // Base of every concrete component: supplies cloning and the message table of `Derived`.
 template <class Derived, class Base = Component>

@@ -86,7 +86,7 @@ public:
   T* FindObjectOfType() const {
     for (Component* c : components_)
       if (c && !c->removed_ && c->owner_->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+        if (auto* t = c->template As<T>()) return t;
     return nullptr;
   }
   template <class T>
@@ -94,7 +94,7 @@ public:
     std::vector<T*> out;
     for (Component* c : components_)
       if (c && !c->removed_ && c->owner_->activeInHierarchy())
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        if (auto* t = c->template As<T>()) out.push_back(t);
     return out;
   }
   // Scene roots in creation order.

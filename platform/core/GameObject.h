@@ -69,14 +69,14 @@ public:
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) return t;
+      if (auto* t = c->template As<T>(); t && !c->removed_) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->removed_) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && !c->removed_) out.push_back(t);
     return out;
   }
   // This object or the first descendant (depth first) holding a T; inactive ones only if asked.

@@ -19,6 +19,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace fw {
 
@@ -75,11 +76,19 @@ struct Frustum {
 // [Resources] -------------------------------------------------------------------------------------------------
 
 struct Renderer::Impl {
+  // A large mesh's triangles, grouped by square cells of its ground plan (object space x and z), so a frame can
+  // draw only the cells in view, and take the shadow look-up only where a caster can shade them.
+  struct Cell {
+    GLsizei first = 0, count = 0;  // indices
+    glm::vec3 lo{0.0f}, hi{0.0f};
+  };
+  static constexpr float kCellSize = 4.0f;
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
+    std::vector<Cell> cells;  // empty for meshes smaller than a few cells
     uint32_t generation = 1;
     bool live = false;
   };
@@ -100,7 +109,7 @@ struct Renderer::Impl {
   static constexpr int kTextured = 1, kShadowed = 2, kSoft = 4, kMask = 8;
   static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
   gl::GlProgram litVariants[kLitVariants];
-  gl::GlProgram depth, sky, sprite, ui;
+  gl::GlProgram depth, sky, sprite, ui, present;
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
@@ -158,7 +167,7 @@ struct Renderer::Impl {
     glDeleteTextures(1, &shadowTex);
     glDeleteTextures(1, &shadowMask);
     glDeleteFramebuffers(1, &worldFbo);
-    glDeleteRenderbuffers(1, &worldColour);
+    glDeleteTextures(1, &worldColour);
     glDeleteRenderbuffers(1, &worldDepth);
   }
 
@@ -185,6 +194,41 @@ struct Renderer::Impl {
   GLuint TextureName(TextureId id) const {
     const Texture* t = FindTexture(id);
     return t ? t->name : white;
+  }
+
+  // Reorders `indices` cell by cell (a triangle belongs to the cell under its centroid) and returns the cells;
+  // nothing for a mesh spanning fewer than three cells either way, or with few triangles.
+  static std::vector<Cell> SplitIntoCells(const std::vector<glm::vec3>& positions, glm::vec3 lo, glm::vec3 hi,
+                                          std::vector<uint32_t>& indices) {
+    const size_t triangles = indices.size() / 3;
+    const int nx = int(std::ceil((hi.x - lo.x) / kCellSize)), nz = int(std::ceil((hi.z - lo.z) / kCellSize));
+    if (triangles < 64 || (nx < 3 && nz < 3) || nx <= 0 || nz <= 0) return {};
+    std::vector<std::pair<uint32_t, uint32_t>> order(triangles);  // (cell, triangle)
+    for (size_t t = 0; t < triangles; ++t) {
+      const glm::vec3 c = (positions[indices[3 * t]] + positions[indices[3 * t + 1]] + positions[indices[3 * t + 2]]) / 3.0f;
+      const int x = std::clamp(int((c.x - lo.x) / kCellSize), 0, nx - 1);
+      const int z = std::clamp(int((c.z - lo.z) / kCellSize), 0, nz - 1);
+      order[t] = {uint32_t(z * nx + x), uint32_t(t)};
+    }
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<uint32_t> sorted(indices.size());
+    std::vector<Cell> cells;
+    for (size_t i = 0; i < triangles; ++i) {
+      const uint32_t t = order[i].second;
+      if (i == 0 || order[i].first != order[i - 1].first) {
+        cells.push_back({GLsizei(3 * i), 0, positions[indices[3 * t]], positions[indices[3 * t]]});
+      }
+      Cell& cell = cells.back();
+      for (int k = 0; k < 3; ++k) {
+        const uint32_t v = indices[3 * t + k];
+        sorted[3 * i + k] = v;
+        cell.lo = glm::min(cell.lo, positions[v]);
+        cell.hi = glm::max(cell.hi, positions[v]);
+      }
+      cell.count += 3;
+    }
+    indices = std::move(sorted);
+    return cells;
   }
 
   void Upload(Mesh& m, const MeshData& data) {
@@ -222,6 +266,7 @@ struct Renderer::Impl {
     m.radius = 0.0f;
     for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::length(p - m.centre));
     m.indexCount = GLsizei(indices.size());
+    m.cells = SplitIntoCells(data.positions, lo, hi, indices);
 
     if (!m.vao) {
       glGenVertexArrays(1, &m.vao);
@@ -284,16 +329,21 @@ struct Renderer::Impl {
     if (worldAllocated != size) {
       if (!worldFbo) {
         glGenFramebuffers(1, &worldFbo);
-        glGenRenderbuffers(1, &worldColour);
+        glGenTextures(1, &worldColour);
         glGenRenderbuffers(1, &worldDepth);
       }
-      glBindRenderbuffer(GL_RENDERBUFFER, worldColour);
-      glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+      glBindTexture(GL_TEXTURE_2D, worldColour);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindTexture(GL_TEXTURE_2D, 0);
       glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
       glBindRenderbuffer(GL_RENDERBUFFER, 0);
       glBindFramebuffer(GL_FRAMEBUFFER, worldFbo);
-      glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, worldColour);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, worldColour, 0);
       glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, worldDepth);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -309,11 +359,18 @@ struct Renderer::Impl {
   // Stretches the world target over the whole drawable with bilinear filtering.
   void PresentWorld(glm::ivec2 drawable) {
     glDisable(GL_SCISSOR_TEST);  // the blit is clipped by the scissor otherwise
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, worldFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, worldAllocated.x, worldAllocated.y, 0, 0, drawable.x, drawable.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable.x, drawable.y);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    present.Use();
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, worldColour);
+    glBindVertexArray(emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
   }
 
   // [Frame] ---------------------------------------------------------------------------------------------------
@@ -325,6 +382,46 @@ struct Renderer::Impl {
     float texel = 0.0f;             // metres per shadow texel
     // The box the map covers: a receiver wholly outside it is drawn without the (costly) shadow look-up.
     Frustum box{glm::mat4(1.0f)};
+    // Where casters are, coarsely: the map's square split into kGrid x kGrid, each holding the depth (light
+    // clip space, -1 near the light) of the nearest caster over it, +inf where none. Receivers' cells whose
+    // light-space bounds meet no caster in front of them skip the look-up: it would read "lit" everywhere.
+    static constexpr int kGrid = 64;
+    std::vector<float> casters;
+
+    // Light clip-space bounds (x, y, z min and max) of a box in a model's space.
+    std::pair<glm::vec3, glm::vec3> Bounds(const glm::mat4& model, glm::vec3 lo, glm::vec3 hi) const {
+      const glm::mat4 m = lightViewProj * model;
+      glm::vec3 a(std::numeric_limits<float>::max()), b(-std::numeric_limits<float>::max());
+      for (int i = 0; i < 8; ++i) {
+        const glm::vec3 corner((i & 1) ? hi.x : lo.x, (i & 2) ? hi.y : lo.y, (i & 4) ? hi.z : lo.z);
+        const glm::vec3 p(m * glm::vec4(corner, 1.0f));  // orthographic: w stays 1
+        a = glm::min(a, p);
+        b = glm::max(b, p);
+      }
+      return {a, b};
+    }
+    glm::ivec4 GridRect(glm::vec3 a, glm::vec3 b) const {
+      auto cell = [](float v) { return std::clamp(int((v * 0.5f + 0.5f) * kGrid), 0, kGrid - 1); };
+      return {cell(a.x), cell(a.y), cell(b.x), cell(b.y)};
+    }
+    void MarkCaster(glm::vec3 a, glm::vec3 b) {
+      if (b.x < -1.0f || b.y < -1.0f || a.x > 1.0f || a.y > 1.0f) return;
+      const glm::ivec4 r = GridRect(a, b);
+      for (int y = r.y; y <= r.w; ++y)
+        for (int x = r.x; x <= r.z; ++x) casters[size_t(y * kGrid + x)] = std::min(casters[size_t(y * kGrid + x)], a.z);
+    }
+    // `byDepth`: only casters nearer the light than the box's far side count (the depth comparison); without
+    // it any caster over the box does (the mask, which has no depth).
+    bool MayBeShaded(glm::vec3 a, glm::vec3 b, bool byDepth) const {
+      if (casters.empty()) return true;
+      if (!byDepth) b.z = std::numeric_limits<float>::infinity();
+      if (b.x < -1.0f || b.y < -1.0f || a.x > 1.0f || a.y > 1.0f) return false;
+      const glm::ivec4 r = GridRect(a, b);
+      for (int y = r.y; y <= r.w; ++y)
+        for (int x = r.x; x <= r.z; ++x)
+          if (casters[size_t(y * kGrid + x)] < b.z) return true;
+      return false;
+    }
   };
 
   static glm::vec3 ShadowCentre(const RenderFrame& frame, const std::vector<const CameraView*>& cameras) {
@@ -363,6 +460,7 @@ struct Renderer::Impl {
     setup.textureMatrix = bias * setup.lightViewProj;
     setup.box = Frustum(setup.lightViewProj);
     setup.on = true;
+    setup.casters.assign(size_t(ShadowSetup::kGrid * ShadowSetup::kGrid), std::numeric_limits<float>::infinity());
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -390,6 +488,16 @@ struct Renderer::Impl {
       const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                     glm::length(glm::vec3(item.model[2]))});
       if (!frustum.Sees(glm::vec3(item.model * glm::vec4(m->centre, 1.0f)), m->radius * scale)) continue;
+      if (m->cells.empty()) {
+        const glm::vec3 c(setup.lightViewProj * item.model * glm::vec4(m->centre, 1.0f));
+        const float rr = m->radius * scale / r;
+        setup.MarkCaster(c - glm::vec3(rr, rr, rr * 0.5f), c + glm::vec3(rr, rr, rr * 0.5f));
+      } else {
+        for (const Cell& cell : m->cells) {
+          const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
+          setup.MarkCaster(a, b);
+        }
+      }
       if (item.material.doubleSided) glDisable(GL_CULL_FACE);
       const glm::mat4 mvp = setup.lightViewProj * item.model;
       glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
@@ -452,7 +560,20 @@ struct Renderer::Impl {
            (mat.castShadows ? 0 : kMask);
   }
 
-  void DrawLit(const RenderFrame& frame, const DrawItem& item, Mesh& m, bool shadowOn, RenderStats& stats) {
+  struct IndexRun {
+    GLsizei first, count;
+  };
+  std::vector<std::vector<IndexRun>> runScratch;  // a frame's cell runs, per camera
+  struct Entry {
+    const DrawItem* item;
+    Mesh* mesh;
+    float distance;
+    bool inShadowBox;
+    int runs;  // index into runScratch, or -1: the whole mesh
+  };
+
+  void DrawLit(const RenderFrame& frame, const DrawItem& item, Mesh& m, bool shadowOn, RenderStats& stats,
+               int runs = -1) {
     const Material& mat = item.material;
     const int variant = LitVariant(mat, shadowOn);
     if (variant != litCurrent) {
@@ -472,10 +593,22 @@ struct Renderer::Impl {
     glUniform1f(l.fogOn, frame.fog.enabled && mat.fog ? 1.0f : 0.0f);
     if (mat.doubleSided) glDisable(GL_CULL_FACE);
     glBindVertexArray(m.vao);
-    glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+    int triangles = 0;
+    if (runs < 0) {
+      glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
+      stats.drawCalls++;
+      triangles = m.indexCount / 3;
+    } else {
+      for (const IndexRun& run : runScratch[size_t(runs)]) {
+        glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
+        stats.drawCalls++;
+        triangles += run.count / 3;
+      }
+    }
+    stats.triangles += triangles;
+    if (variant & kShadowed) stats.lookupTriangles += triangles;
     if (mat.doubleSided) glEnable(GL_CULL_FACE);
-    stats.drawCalls++;
-    stats.triangles += m.indexCount / 3;
     if (variant & kShadowed) stats.shadowLookups++;
   }
 
@@ -615,13 +748,8 @@ struct Renderer::Impl {
     glDisable(GL_BLEND);
 
     // Opaque first (grouped by texture, then mesh), then transparent far to near.
-    struct Entry {
-      const DrawItem* item;
-      Mesh* mesh;
-      float distance;
-      bool inShadowBox;
-    };
     std::vector<Entry> opaque, transparent;
+    runScratch.clear();
     for (const DrawItem& item : frame.draws) {
       if (item.layer >= 32 || !((camera.cullingMask >> item.layer) & 1u)) continue;
       Mesh* m = FindMesh(item.mesh);
@@ -634,8 +762,39 @@ struct Renderer::Impl {
         continue;
       }
       const bool inShadowBox = shadow.on && shadow.box.Sees(centre, m->radius * scale);
-      (item.material.colour.a < 0.999f ? transparent : opaque)
-          .push_back({&item, m, glm::distance(centre, eye), inShadowBox});
+      std::vector<Entry>& list = item.material.colour.a < 0.999f ? transparent : opaque;
+      if (m->cells.empty() || &list == &transparent) {
+        list.push_back({&item, m, glm::distance(centre, eye), inShadowBox, -1});
+        continue;
+      }
+      // Cell by cell: those out of view are left out, and those no caster reaches drop the shadow look-up.
+      const bool receives = inShadowBox && (LitVariant(item.material, true) & kShadowed);
+      const int parts[2] = {int(runScratch.size()), int(runScratch.size()) + 1};  // [0] plain, [1] shadowed
+      runScratch.emplace_back();
+      runScratch.emplace_back();
+      int last = -1;
+      for (const Cell& cell : m->cells) {
+        const glm::vec3 c(item.model * glm::vec4((cell.lo + cell.hi) * 0.5f, 1.0f));
+        const float radius = 0.5f * glm::length(cell.hi - cell.lo) * scale;
+        if (!frustum.Sees(c, radius)) {
+          last = -1;
+          continue;
+        }
+        int part = 0;
+        if (receives && shadow.box.Sees(c, radius)) {
+          const auto [a, b] = shadow.Bounds(item.model, cell.lo, cell.hi);
+          part = shadow.MayBeShaded(a, b, item.material.castShadows) ? 1 : 0;
+        }
+        std::vector<IndexRun>& runs = runScratch[size_t(parts[part])];
+        if (last == part && !runs.empty() && runs.back().first + runs.back().count == cell.first)
+          runs.back().count += cell.count;
+        else
+          runs.push_back({cell.first, cell.count});
+        last = part;
+      }
+      const float distance = glm::distance(centre, eye);
+      if (!runScratch[size_t(parts[0])].empty()) list.push_back({&item, m, distance, false, parts[0]});
+      if (!runScratch[size_t(parts[1])].empty()) list.push_back({&item, m, distance, true, parts[1]});
     }
     std::sort(opaque.begin(), opaque.end(), [&](const Entry& a, const Entry& b) {
       const int va = LitVariant(a.item->material, a.inShadowBox), vb = LitVariant(b.item->material, b.inShadowBox);
@@ -653,7 +812,7 @@ struct Renderer::Impl {
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
     litCurrent = -1;
-    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats);
+    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats, e.runs);
 
     if (camera.clear == ClearMode::Sky) {
       sky.Use();
@@ -679,7 +838,7 @@ struct Renderer::Impl {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats);
+      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats, e.runs);
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
     }
@@ -857,6 +1016,7 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   }
   if (!r.depth.Build("depth", gl::kDepthVertex, gl::kDepthFragment, gles, error) ||
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
+      !r.present.Build("present", gl::kPresentVertex, gl::kPresentFragment, gles, error) ||
       !r.sprite.Build("sprite", gl::kSpriteVertex, gl::kSpriteFragment, gles, error) ||
       !r.ui.Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error)) {
     error = "renderer: " + error;

@@ -35,6 +35,7 @@ struct RenderStats {
   int shadowTriangles = 0;
   int culled = 0;            // draw items skipped by frustum culling, over all cameras
   int shadowLookups = 0;     // draws made with the shadow look-up (receivers reaching into the shadow map's box)
+  int lookupTriangles = 0;   // triangles drawn with it: large receivers take it only in cells a caster can shade
   glm::ivec2 worldSize{0};   // pixels the world was drawn at (the drawable's size unless scaled)
 };
 

@@ -357,4 +357,28 @@ TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
   child.SetParent(nullptr, true);
   EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
 }
+
+// A component found by its own class and by a base class, and not by a sibling class, however the questions
+// are ordered: the answers are kept per class, so a wrong first answer would stick.
+class Weapon : public Behaviour<Weapon> {};
+class Claw : public Behaviour<Claw, Weapon> {};
+class Tail : public Behaviour<Tail, Weapon> {};
+TEST_F(EngineTest, ComponentsAreFoundByTheirClassAndItsBases) {
+  GameObject& a = engine.CreateObject("A");
+  Tail& tail = a.AddComponent<Tail>();
+  GameObject& b = engine.CreateObject("B");
+  EXPECT_EQ(b.GetComponent<Claw>(), nullptr);
+  Claw& claw = b.AddComponent<Claw>();
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(a.GetComponent<Claw>(), nullptr);
+    EXPECT_EQ(a.GetComponent<Weapon>(), &tail);
+    EXPECT_EQ(a.GetComponent<Tail>(), &tail);
+    EXPECT_EQ(b.GetComponent<Tail>(), nullptr);
+    EXPECT_EQ(b.GetComponent<Weapon>(), &claw);
+    EXPECT_EQ(b.GetComponent<Claw>(), &claw);
+    EXPECT_EQ(b.GetComponent<Recorder>(), nullptr);
+  }
+  EXPECT_EQ(engine.FindObjectsOfType<Weapon>().size(), 2u);
+  EXPECT_EQ(engine.FindObjectOfType<Claw>(), &claw);
+}
 } // namespace

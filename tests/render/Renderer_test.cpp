@@ -134,6 +134,47 @@ TEST_F(RendererTest, DemoSceneIsLitShadowedAndHasASky) {
   EXPECT_GT(horizon.Luma(), zenith.Luma()) << "the horizon should be paler than the sky above";
 }
 
+// A large receiver takes the shadow look-up only in the cells a caster can shade: one crate near a corner of a
+// 30 m ground leaves most of it on the plain shader, and its shadow is still there.
+TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();  // the demo's light and camera settings; its draws are replaced
+  fw::RenderFrame& frame = scene.frame;
+  frame.draws.clear();
+  frame.particles.clear();
+  frame.interface.clear();
+  frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 40.0f, 12.0f), glm::vec3(0.0f));
+  fw::DrawItem ground;
+  const fw::MeshId flat = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fw::MeshBuilder::Plane(
+      30.0f, 30.0f, 7, 7, [](float, float) { return 0.0f; },
+      [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); })));
+  ground.mesh = flat;
+  ground.material.vertexColours = true;
+  ground.material.castShadows = false;
+  frame.draws.push_back(ground);
+  fw::DrawItem crate;
+  crate.mesh = scene.crate;
+  const glm::vec3 crateAt(-10.0f, 1.0f, 10.0f);
+  frame.light.direction = glm::normalize(glm::vec3(0.7f, -0.5f, -0.5f));  // a long shadow, clear of the crate
+  crate.model = glm::translate(glm::mat4(1.0f), crateAt);
+  frame.draws.push_back(crate);
+  Draw(frame);
+  const int groundTriangles = renderer_->Stats().triangles - 12;  // the crate is a box
+  const int groundLookups = renderer_->Stats().lookupTriangles - 12;
+  EXPECT_GT(groundLookups, 0);
+  EXPECT_LT(groundLookups, groundTriangles / 4);
+
+  const glm::vec3 travel = glm::normalize(frame.light.direction);
+  const glm::vec3 top = crateAt + glm::vec3(0.0f, 1.0f, 0.0f);
+  const glm::vec3 shadowSpot = top + travel * (top.y / -travel.y);
+  const Rgb shadowed = Around(Screen(frame, shadowSpot));
+  frame.light.shadows = false;
+  Draw(frame);
+  EXPECT_LT(shadowed.Luma(), Around(Screen(frame, shadowSpot)).Luma() * 0.8f) << "the crate casts no shadow";
+  renderer_->DestroyMesh(flat);
+}
+
 TEST_F(RendererTest, FadeAndBloodOverlaysDarkenTheFrame) {
   fenwold_demo::DemoScene scene;
   scene.Build(*renderer_);

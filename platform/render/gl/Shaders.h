@@ -183,6 +183,23 @@ void main() {
 }
 )";
 
+// The scaled world's picture stretched over the drawable: one triangle covering the screen, bilinear look-ups.
+inline constexpr const char* kPresentVertex = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
+  vUv = p * 0.5 + 0.5;
+  gl_Position = vec4(p, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kPresentFragment = R"(
+in vec2 vUv;
+uniform sampler2D uTexture;
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = vec4(texture(uTexture, vUv).rgb, 1.0); }
+)";
+
 // Camera-facing quads, one instance each: billboards, label glyphs, particles.
 inline constexpr const char* kSpriteVertex = R"(
 layout(location = 0) in vec2 aCorner;
