@@ -34,8 +34,8 @@ public:
   // One whole frame: the engine, the draw and the swap (the swap waits for the picture, so the GPU's work
   // is inside the measured time).
   void Frame();
+  // The loaded scene's engine, to drive it (press a button, find a component).
   fw::Engine& engine() { return *engine_; }
-  fw::Renderer& renderer() { return *renderer_; }
 
 private:
   fw::MemoryStore store_;

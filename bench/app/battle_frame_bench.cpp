@@ -1,14 +1,16 @@
-// The battle scene's frame time against an empty frame (a camera clearing the screen), 1280x720, in one run,
-// and the cost of one fixed step of the player's side (movement with its forward and ground rays, the status's
-// regeneration and energy) on the loaded battle.
+// The battle's frame time in the fight (briefing closed, the first wave out) against an empty frame (a camera
+// clearing the screen), 1280x720, in one run, and the cost of one fixed step of the player's side (movement with
+// its forward and ground rays, the status's regeneration and energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
 #include "SceneFrameRig.h"
 
+#include "battle/opponents/DinoPlay_MissionDetailController.h"
 #include "battle/player/DinoPlay_CharacterController.h"
 #include "battle/player/DinoPlay_CharacterStatusController.h"
 #include "content/Scenes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Random.h"
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryStore.h"
@@ -32,6 +34,13 @@ double ProcessCpuSeconds() {
 }
 
 constexpr int kFramesPerBlock = 120;
+
+// Past the mission briefing (it pauses the battle until closed) and into the fight: the first wave is out.
+void StartTheFight(SceneFrameRig& rig) {
+  for (int i = 0; i < 60; ++i) rig.Frame();
+  if (auto* briefing = rig.engine().FindObjectOfType<DinoPlay_MissionDetailController>()) briefing->CloseButton();
+  for (int i = 0; i < 160; ++i) rig.Frame();
+}
 constexpr int kBlocks = 10; // five of each, alternating
 
 // The battle and the empty frame in alternating blocks on one rig (one engine and one GL context per
@@ -59,10 +68,12 @@ void BM_BattleFrames(benchmark::State& state) {
       state.PauseTiming();
       phase = 1 - phase;
       inBlock = 0;
+      if (phase == 1) fw::Random::Seed(1); // the same opponents in every block
       if (!rig.Load(phase == 0 ? "BenchEmpty" : "Fenwold_Play_1", &error)) {
         state.SkipWithError(error.c_str());
         return;
       }
+      if (phase == 1) StartTheFight(rig);
       state.ResumeTiming();
     }
     const auto t0 = Clock::now();

@@ -319,14 +319,32 @@ fw::MeshData IslandTerrain::WaterMesh() const {
   const float far = 3.0f * def_.size, y = def_.waterLevel;
   const int cells = 12;
   const float step = 2.0f * far / float(cells);
+  // Over the map the cells are split finer, and those wholly under dry land are left out: the sea there would
+  // only be hidden by the ground, and a software rasteriser pays for every hidden pixel it tests.
+  const int split = 5;
+  const float half = 0.5f * def_.size;
+  auto dry = [&](glm::vec3 a, float edge) {
+    for (int v = 0; v <= 4; ++v)
+      for (int u = 0; u <= 4; ++u)
+        if (Height(a.x + edge * float(u) / 4.0f, a.z + edge * float(v) / 4.0f) < y + 0.3f) return false;
+    return true;
+  };
   for (int j = 0; j < cells; ++j)
     for (int i = 0; i < cells; ++i) {
-      const glm::vec3 a(-far + float(i) * step, y, -far + float(j) * step);
-      const glm::vec3 b = a + glm::vec3(step, 0, 0), c = a + glm::vec3(step, 0, step), d = a + glm::vec3(0, 0, step);
+      const glm::vec3 corner(-far + float(i) * step, y, -far + float(j) * step);
       const float shade = 0.95f + 0.08f * Hash(i, j, def_.seed + 77u);
       const glm::vec4 colour = Vary(Rgb(0.22f, 0.55f, 0.72f), shade);
-      LowPolyMesh::Triangle(m, a, c, b, colour);
-      LowPolyMesh::Triangle(m, a, d, c, colour);
+      const bool overMap = corner.x < half && corner.x + step > -half && corner.z < half && corner.z + step > -half;
+      const int n = overMap ? split : 1;
+      const float edge = step / float(n);
+      for (int v = 0; v < n; ++v)
+        for (int u = 0; u < n; ++u) {
+          const glm::vec3 a = corner + glm::vec3(float(u) * edge, 0.0f, float(v) * edge);
+          if (overMap && dry(a, edge)) continue;
+          const glm::vec3 b = a + glm::vec3(edge, 0, 0), c = a + glm::vec3(edge, 0, edge), d = a + glm::vec3(0, 0, edge);
+          LowPolyMesh::Triangle(m, a, c, b, colour);
+          LowPolyMesh::Triangle(m, a, d, c, colour);
+        }
     }
   return m;
 }

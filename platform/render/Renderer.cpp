@@ -109,7 +109,7 @@ struct Renderer::Impl {
   static constexpr int kTextured = 1, kShadowed = 2, kSoft = 4, kMask = 8;
   static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
   gl::GlProgram litVariants[kLitVariants];
-  gl::GlProgram depth, sky, sprite, ui, present;
+  gl::GlProgram depth, sky, sprite, ui, uiFill, present;
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
@@ -124,7 +124,7 @@ struct Renderer::Impl {
   struct {
     GLint viewProj, right, up, cameraPos, fogParams, fogOn, texture, additive, fogColourSrgb;
   } spriteLoc{};
-  GLint interfaceScreen = -1, interfaceTexture = -1;
+  GLint interfaceScreen[2] = {-1, -1}, interfaceTexture[2] = {-1, -1};  // [1] the variant with fills
 
   GLuint white = 0;          // the 1x1 texture behind "no texture"
   GLuint emptyVao = 0;       // the sky's attribute-less draw
@@ -763,7 +763,7 @@ struct Renderer::Impl {
       }
       const bool inShadowBox = shadow.on && shadow.box.Sees(centre, m->radius * scale);
       std::vector<Entry>& list = item.material.colour.a < 0.999f ? transparent : opaque;
-      if (m->cells.empty() || &list == &transparent) {
+      if (m->cells.empty()) {
         list.push_back({&item, m, glm::distance(centre, eye), inShadowBox, -1});
         continue;
       }
@@ -867,6 +867,7 @@ struct Renderer::Impl {
     GLuint texture;
     bool scissor;
     glm::ivec4 box;  // GL pixels, bottom-left origin
+    bool fills;      // some quad of the run has a fill
   };
 
   void AddQuad(const OverlayQuad& q, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
@@ -910,12 +911,13 @@ struct Renderer::Impl {
     const size_t index = interfaceScratch.size() / 4 - 1;
     if (!runs.empty()) {
       InterfaceRun& last = runs.back();
-      if (last.texture == texture && last.scissor == q.scissor.has_value() && (!last.scissor || last.box == box)) {
+      if (last.texture == texture && last.scissor == q.scissor.has_value() && (!last.scissor || last.box == box) &&
+          last.fills == (mode > 0.0f)) {
         last.quadCount++;
         return;
       }
     }
-    runs.push_back({index, 1, texture, q.scissor.has_value(), box});
+    runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f});
   }
 
   void DrawInterface(const RenderFrame& frame, glm::ivec2 drawable, RenderStats& stats) {
@@ -948,9 +950,12 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    ui.Use();
-    glUniform2f(interfaceScreen, float(drawable.x), float(drawable.y));
-    glUniform1i(interfaceTexture, 0);
+    for (int v = 0; v < 2; ++v) {
+      (v ? uiFill : ui).Use();
+      glUniform2f(interfaceScreen[v], float(drawable.x), float(drawable.y));
+      glUniform1i(interfaceTexture[v], 0);
+    }
+    bool fills = true;  // the variant in use
     EnsureInterfaceIndices(interfaceScratch.size() / 4);
     glBindVertexArray(interfaceVao);
     glBindBuffer(GL_ARRAY_BUFFER, interfaceVbo);
@@ -963,6 +968,10 @@ struct Renderer::Impl {
         glScissor(run.box.x, run.box.y, run.box.z, run.box.w);
       } else {
         glDisable(GL_SCISSOR_TEST);
+      }
+      if (run.fills != fills) {
+        fills = run.fills;
+        (fills ? uiFill : ui).Use();
       }
       glBindTexture(GL_TEXTURE_2D, run.texture);
       glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
@@ -1018,7 +1027,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
       !r.present.Build("present", gl::kPresentVertex, gl::kPresentFragment, gles, error) ||
       !r.sprite.Build("sprite", gl::kSpriteVertex, gl::kSpriteFragment, gles, error) ||
-      !r.ui.Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error)) {
+      !r.ui.Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error) ||
+      !r.uiFill.Build("interface with fills", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error,
+                      "#define FILLS\n")) {
     error = "renderer: " + error;
     return nullptr;
   }
@@ -1029,8 +1040,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   r.spriteLoc = {s.Uniform("uViewProj"), s.Uniform("uRight"),   s.Uniform("uUp"),
                  s.Uniform("uCameraPos"), s.Uniform("uFogParams"), s.Uniform("uFogOn"),
                  s.Uniform("uTexture"),   s.Uniform("uAdditive"),  s.Uniform("uFogColourSrgb")};
-  r.interfaceScreen = r.ui.Uniform("uScreen");
-  r.interfaceTexture = r.ui.Uniform("uTexture");
+  r.interfaceScreen[0] = r.ui.Uniform("uScreen");
+  r.interfaceTexture[0] = r.ui.Uniform("uTexture");
+  r.interfaceScreen[1] = r.uiFill.Uniform("uScreen");
+  r.interfaceTexture[1] = r.uiFill.Uniform("uTexture");
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &r.white);

@@ -276,7 +276,9 @@ in vec4 vFill;
 uniform sampler2D uTexture;
 layout(location = 0) out vec4 fragColour;
 void main() {
-  // vFill: x mode (0 none, 1 horizontal, 2 vertical, 3 radial), y amount, z reversed.
+#ifdef FILLS
+  // vFill: x mode (0 none, 1 horizontal, 2 vertical, 3 radial), y amount, z reversed. Only quads with a fill
+  // use this variant: a software rasteriser would run the fill's code for every interface pixel otherwise.
   if (vFill.x > 0.5) {
     float t;
     if (vFill.x < 1.5) {
@@ -291,6 +293,7 @@ void main() {
     }
     if (t > vFill.y) discard;
   }
+#endif
   fragColour = vColour * texture(uTexture, vUv);
 }
 )";
