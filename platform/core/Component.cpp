@@ -41,9 +41,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
-}
 
 void Component::Invoke(std::string_view name, float delay) {
   owner_->engine().ScheduleInvoke(*this, name, delay, 0.0f, false);

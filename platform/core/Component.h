@@ -71,7 +71,7 @@ public:
   bool enabled() const { return enabled_; }
   // Enabling or disabling runs OnEnable/OnDisable when the object is active.
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  bool isActiveAndEnabled() const;  // defined in GameObject.h (needs the owner's state)
   bool IsRemoved() const { return removed_; }
   Handle handle() const { return handle_; }
 
@@ -79,6 +79,11 @@ public:
   // look-ups by type run every frame, and dynamic_cast compares class names along the way.
   template <class T>
   T* As();
+
+  // Which of the per-frame hooks (Update, LateUpdate, FixedUpdate) this class overrides: the engine only calls
+  // those, so the many components without them cost nothing per frame. Behaviour answers exactly.
+  enum Hook : unsigned { kUpdateHook = 1u, kLateUpdateHook = 2u, kFixedUpdateHook = 4u };
+  virtual unsigned OverriddenHooks() const { return kUpdateHook | kLateUpdateHook | kFixedUpdateHook; }
 
   virtual std::unique_ptr<Component> Clone() const = 0;
   virtual const MessageTable& Messages() const = 0;
@@ -151,6 +156,15 @@ public:
 
   std::unique_ptr<Component> Clone() const override {
     return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
+  unsigned OverriddenHooks() const override {
+    // A hook the class (or a base between it and Component) declares has a member pointer of that class.
+    using Plain = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&Derived::Update), Plain>) hooks |= Component::kUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&Derived::LateUpdate), Plain>) hooks |= Component::kLateUpdateHook;
+    if constexpr (!std::is_same_v<decltype(&Derived::FixedUpdate), Plain>) hooks |= Component::kFixedUpdateHook;
+    return hooks;
   }
   const MessageTable& Messages() const override { return Derived::StaticMessages(); }
   static const MessageTable& StaticMessages() {

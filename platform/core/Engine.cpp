@@ -89,6 +89,10 @@ void Engine::RegisterComponent(GameObject& owner, Component& component, Handle r
   component.handle_ = reserved.IsNull() ? ReserveComponentHandle() : reserved;
   componentSlots_[component.handle_.index].component = &component;
   components_.push_back(&component);
+  const unsigned hooks = component.OverriddenHooks();
+  if (hooks & Component::kUpdateHook) updaters_.push_back(&component);
+  if (hooks & Component::kLateUpdateHook) lateUpdaters_.push_back(&component);
+  if (hooks & Component::kFixedUpdateHook) fixedUpdaters_.push_back(&component);
   if (!owner.activeInHierarchy_) return;
   if (buildDepth_ > 0) {
     pendingAwake_.push_back(owner.handle_);
@@ -293,7 +297,8 @@ void Engine::RemoveComponentNow(Component& c) {
   slot.component = nullptr;
   ++slot.generation;
   freeComponents_.push_back(c.handle_.index);
-  std::replace(components_.begin(), components_.end(), &c, static_cast<Component*>(nullptr));
+  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+    std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -327,14 +332,15 @@ void Engine::ProcessRemovals() {
     for (const ObjectRef& r : objs)
       if (GameObject* o = r.get()) DestroyNow(*o);
   }
-  components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
+  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+    list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
 }
 
 void Engine::Shutdown() {
   for (EngineSystem* s : systems_) s->OnSceneUnloading();
   while (!roots_.empty()) DestroyNow(*roots_.back());
   while (!templates_.empty()) DestroyNow(*templates_.back());
-  components_.clear();
+  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_}) list->clear();
 }
 
 // --- scenes -------------------------------------------------------------------------------------------
@@ -581,7 +587,7 @@ void Engine::RunFrame(float realSeconds) {
   while (time_.fixedTime + Time::kFixedDeltaTime <= time_.time + 1e-9) {
     time_.fixedTime += Time::kFixedDeltaTime;
     time_.inFixedStep = true;
-    ForEachRunning(components_, [](Component& c) {
+    ForEachRunning(fixedUpdaters_, [](Component& c) {
       if (c.started_) c.FixedUpdate();
     });
     for (EngineSystem* s : systems_) s->OnPhysicsStep(Time::kFixedDeltaTime);
@@ -591,7 +597,7 @@ void Engine::RunFrame(float realSeconds) {
 
   // 4. Per-frame hooks.
   RunStarts();
-  ForEachRunning(components_, [](Component& c) {
+  ForEachRunning(updaters_, [](Component& c) {
     if (c.started_) c.Update();
   });
 
@@ -603,7 +609,7 @@ void Engine::RunFrame(float realSeconds) {
   for (EngineSystem* s : systems_) s->OnAnimate(time_.deltaTime);
 
   // 7. Late hooks (cameras follow what moved).
-  ForEachRunning(components_, [](Component& c) {
+  ForEachRunning(lateUpdaters_, [](Component& c) {
     if (c.started_) c.LateUpdate();
   });
 

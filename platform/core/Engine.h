@@ -204,6 +204,8 @@ private:
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> templates_;
   std::vector<Component*> components_; // creation order; null where removed, compacted at frame end
+  // The components whose class has each per-frame hook, in the same order and kept the same way.
+  std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::vector<Handle> pendingStarts_;
   std::vector<Handle> pendingAwake_; // objects created inside a build scope
   std::vector<ObjectRef> pendingDestroys_;

@@ -124,4 +124,8 @@ private:
   uint64_t creationOrder_ = 0;
 };
 
+inline bool Component::isActiveAndEnabled() const {
+  return enabled_ && !removed_ && owner_ && owner_->activeInHierarchy();
+}
+
 } // namespace fw

@@ -360,7 +360,11 @@ TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
 
 // A component found by its own class and by a base class, and not by a sibling class, however the questions
 // are ordered: the answers are kept per class, so a wrong first answer would stick.
-class Weapon : public Behaviour<Weapon> {};
+class Weapon : public Behaviour<Weapon> {
+public:
+  void LateUpdate() override { ++lateUpdates; }
+  int lateUpdates = 0;
+};
 class Claw : public Behaviour<Claw, Weapon> {};
 class Tail : public Behaviour<Tail, Weapon> {};
 TEST_F(EngineTest, ComponentsAreFoundByTheirClassAndItsBases) {
@@ -380,5 +384,10 @@ TEST_F(EngineTest, ComponentsAreFoundByTheirClassAndItsBases) {
   }
   EXPECT_EQ(engine.FindObjectsOfType<Weapon>().size(), 2u);
   EXPECT_EQ(engine.FindObjectOfType<Claw>(), &claw);
+
+  // A hook declared by a base class between the component's class and Component runs too.
+  Frames(3);
+  EXPECT_EQ(claw.lateUpdates, 3);
+  EXPECT_EQ(tail.lateUpdates, 3);
 }
 } // namespace

@@ -1,0 +1,160 @@
+// The whole battle as a headless run has it (input, interface, physics, navigation, animation, every hook of
+// the battle scene), without drawing:
+// - BM_BattleStep: one fixed step plus one frame with the first mission's caps (10 enemies and the boss) and
+//   with 200 enemies, in one run; the cost should grow about linearly (ratio at most 25 for 19 times the
+//   opponents).
+// - BM_MissionPlaysHeadless: the first mission played from its start by the autopilot, frames of 1/80 s, until
+//   the battle ends: simulated seconds per wall-clock second (the goal is at least 500).
+#include "battle/opponents/DinoPlay_BossStatusController.h"
+#include "battle/opponents/DinoPlay_EnemyStatusController.h"
+#include "battle/opponents/DinoPlay_SpawnEnemyAndBossController.h"
+#include "bot/Autopilot.h"
+#include "channel/Constant.h"
+#include "channel/Powerful.h"
+#include "content/Scenes.h"
+#include "platform/anim/AnimationSystem.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Random.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavigationSystem.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/store/MemoryStore.h"
+#include "platform/ui/UiSystem.h"
+#include "state/DinoEquationFormula.h"
+#include "state/StaticStatus_Mission.h"
+#include "state/StaticStatus_Player.h"
+#include "state/StaticStatus_ResetPlainFields.h"
+#include "state/StaticStatus_ResultPlayerAbility.h"
+#include "state/Utility_Mission.h"
+#include "state/Utility_Player.h"
+#include "state/Utility_ResultPlayerAbility.h"
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A fresh process state with a player of `level` (every ability at level 1) about to play `mission`.
+void PrepareMission(fw::MemoryStore& store, int mission, int level, bool clearedBefore) {
+  fw::InstallStore(&store);
+  StaticStatus_ResetPlainFields();
+  Constant::Reset();
+  fw::Input::Reset();
+  fw::Random::Seed(1);
+  Powerful::Timer = 0.0f;
+  using P = StaticStatus_Player;
+  P::NowPlayer.nowCharacterIndex = 0;
+  P::NowPlayer.nowLevel = level;
+  P::NowPlayer.maxExp = DinoEquationFormula::DF_Player::MaxExp(level);
+  Utility_Player::CheckExpLevelUp();
+  Utility_Player::CalculatePlayerAbility("HP");
+  Utility_Player::CalculatePlayerAbility("Attack");
+  Utility_Player::CalculatePlayerAbility("Energy");
+  Utility_ResultPlayerAbility::CalculateResultAbility();
+  StaticStatus_Mission::FindMission(mission)->isCleared = clearedBefore;
+  Utility_Mission::LoadMission(mission);
+}
+
+// The systems of a headless run, in its order.
+struct HeadlessGame {
+  fw::Engine engine;
+  fw::InputSystem input;
+  fw::UiSystem ui;
+  Autopilot autopilot;
+  fw::PhysicsWorld physics{engine};
+  fw::NavigationSystem navigation{engine};
+  fw::AnimationSystem animation{engine};
+  HeadlessGame() {
+    engine.AddSystem(&input);
+    engine.AddSystem(&ui);
+    engine.AddSystem(&autopilot);
+    engine.AddSystem(&animation);
+    content::RegisterScenes();
+  }
+  ~HeadlessGame() { engine.Shutdown(); }
+};
+
+int LivingOpponents(const fw::Engine& engine) {
+  int n = 0;
+  for (auto* s : engine.FindObjectsOfType<DinoPlay_EnemyStatusController>()) n += s->isDead() ? 0 : 1;
+  for (auto* s : engine.FindObjectsOfType<DinoPlay_BossStatusController>()) n += s->isDead() ? 0 : 1;
+  return n;
+}
+
+// Seconds per step over `steps` steps of one fixed step and one frame each.
+double TimeSteps(fw::Engine& engine, int steps) {
+  const float dt = fw::Time::fixedDeltaTime();
+  const auto t0 = Clock::now();
+  for (int i = 0; i < steps; ++i) engine.RunFrame(dt);
+  return std::chrono::duration<double>(Clock::now() - t0).count() / steps;
+}
+
+void BM_BattleStep(benchmark::State& state) {
+  fw::MemoryStore store;
+  // A first mission cleared before (no briefing), a player who outlasts the crowd: nothing ends the battle.
+  PrepareMission(store, 1, 10, true);
+  StaticStatus_ResultPlayerAbility::resultHP = 1e9;
+  double capped = 0.0, crowd = 0.0;
+  int cappedCount = 0, crowdCount = 0;
+  {
+    HeadlessGame game;
+    game.engine.LoadSceneNow("Fenwold_Play_1");
+    for (int i = 0; i < 80 * 60 && LivingOpponents(game.engine) < 11; ++i) game.engine.RunFrame(1.0f / 80.0f);
+    cappedCount = LivingOpponents(game.engine);
+    auto* spawner = game.engine.FindObjectOfType<DinoPlay_SpawnEnemyAndBossController>();
+    if (!spawner || cappedCount < 11) {
+      state.SkipWithError("the battle did not fill up to its caps");
+      return;
+    }
+    for (auto _ : state) {
+      state.PauseTiming();
+      capped += TimeSteps(game.engine, 50);
+      state.ResumeTiming();
+    }
+    StaticStatus_Mission::NowMission.maxEnemyNumber = 200;
+    for (int i = 0; i < 400 && StaticStatus_Mission::NowMission.nowEnemyNumber < 200; ++i) {
+      spawner->SpawnEnemy();
+      if (i % 10 == 0) game.engine.RunFrame(fw::Time::fixedDeltaTime());
+    }
+    for (int i = 0; i < 100; ++i) game.engine.RunFrame(fw::Time::fixedDeltaTime()); // the crowd settles
+    crowdCount = LivingOpponents(game.engine);
+    for (int i = 0; i < state.iterations(); ++i) crowd += TimeSteps(game.engine, 50);
+  }
+  fw::InstallStore(nullptr);
+  const double n = static_cast<double>(state.iterations());
+  state.counters["opponents"] = cappedCount;
+  state.counters["step_us"] = 1e6 * capped / n;
+  state.counters["crowd_opponents"] = crowdCount;
+  state.counters["crowd_step_us"] = 1e6 * crowd / n;
+  state.counters["ratio"] = crowd / capped;
+}
+BENCHMARK(BM_BattleStep)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_MissionPlaysHeadless(benchmark::State& state) {
+  fw::MemoryStore store;
+  double simulated = 0.0, wall = 0.0;
+  for (auto _ : state) {
+    PrepareMission(store, 1, 1, false);
+    HeadlessGame game;
+    game.autopilot.SetOn(true);
+    game.engine.LoadSceneNow("Fenwold_Play_1");
+    const double start = game.engine.time().unscaledTime;
+    const auto t0 = Clock::now();
+    // Until the battle has ended and the game is back Home, at most a quarter of an hour of game time.
+    while (game.engine.sceneName() == "Fenwold_Play_1" && game.engine.time().unscaledTime - start < 900.0)
+      game.engine.RunFrame(1.0f / 80.0f);
+    wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    simulated += game.engine.time().unscaledTime - start;
+  }
+  fw::InstallStore(nullptr);
+  state.counters["mission_game_s"] = simulated / static_cast<double>(state.iterations());
+  state.counters["game_s_per_wall_s"] = simulated / wall;
+}
+BENCHMARK(BM_MissionPlaysHeadless)->Unit(benchmark::kSecond)->Iterations(1);
+
+} // namespace
