@@ -29,6 +29,7 @@
 #include "state/Utility_Mission.h"
 #include "state/Utility_Player.h"
 #include "state/Utility_ResultPlayerAbility.h"
+#include "tests/support/PlayerAtLevel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,15 +48,7 @@ void PrepareMission(fw::MemoryStore& store, int mission, int level, bool cleared
   fw::Input::Reset();
   fw::Random::Seed(1);
   Powerful::Timer = 0.0f;
-  using P = StaticStatus_Player;
-  P::NowPlayer.nowCharacterIndex = 0;
-  P::NowPlayer.nowLevel = level;
-  P::NowPlayer.maxExp = DinoEquationFormula::DF_Player::MaxExp(level);
-  Utility_Player::CheckExpLevelUp();
-  Utility_Player::CalculatePlayerAbility("HP");
-  Utility_Player::CalculatePlayerAbility("Attack");
-  Utility_Player::CalculatePlayerAbility("Energy");
-  Utility_ResultPlayerAbility::CalculateResultAbility();
+  test_support::PrepareProgress(level);
   StaticStatus_Mission::FindMission(mission)->isCleared = clearedBefore;
   Utility_Mission::LoadMission(mission);
 }

@@ -42,6 +42,7 @@
 #include "state/Utility_ResultPlayerAbility.h"
 
 #include "tests/battle/AccessPointsReset.h"
+#include "tests/support/PlayerAtLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -212,18 +213,7 @@ inline Rig BuildRig(fw::Engine& e) {
   return r;
 }
 
-// The derived figures as the Home screen leaves them for a player of `level` with every ability at level 1.
-inline void PrepareProgress(int level, int character = 0) {
-  using P = StaticStatus_Player;
-  P::NowPlayer.nowCharacterIndex = character;
-  P::NowPlayer.nowLevel = level;
-  P::NowPlayer.maxExp = DinoEquationFormula::DF_Player::MaxExp(level);
-  Utility_Player::CheckExpLevelUp();
-  Utility_Player::CalculatePlayerAbility("HP");
-  Utility_Player::CalculatePlayerAbility("Attack");
-  Utility_Player::CalculatePlayerAbility("Energy");
-  Utility_ResultPlayerAbility::CalculateResultAbility();
-}
+using test_support::PrepareProgress;
 
 
 class BattleTest : public ::testing::Test {

@@ -53,6 +53,7 @@
 #include "state/Utility_ResultPlayerAbility.h"
 
 #include "tests/battle/AccessPointsReset.h"
+#include "tests/support/PlayerAtLevel.h"
 
 #include <gtest/gtest.h>
 
@@ -62,18 +63,7 @@
 namespace opponents_test {
 
 
-// The derived figures as the Home screen leaves them for a player of `level` with every ability at level 1.
-inline void PrepareProgress(int level) {
-  using P = StaticStatus_Player;
-  P::NowPlayer.nowCharacterIndex = 0;
-  P::NowPlayer.nowLevel = level;
-  P::NowPlayer.maxExp = DinoEquationFormula::DF_Player::MaxExp(level);
-  Utility_Player::CheckExpLevelUp();
-  Utility_Player::CalculatePlayerAbility("HP");
-  Utility_Player::CalculatePlayerAbility("Attack");
-  Utility_Player::CalculatePlayerAbility("Energy");
-  Utility_ResultPlayerAbility::CalculateResultAbility();
-}
+using test_support::PrepareProgress;
 
 inline constexpr const char* kScene = "Test_Opponents";
 inline constexpr glm::vec3 kPlayerStart{0.0f, 0.0f, -40.0f};
