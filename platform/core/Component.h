@@ -39,6 +39,11 @@ class GameObject;
 class Transform;
 class Engine;
 
+namespace detail {
+// A number from 1 for each component class, in the order they are first asked about.
+uint32_t ComponentClassIndex(const std::type_info& type);
+} // namespace detail
+
 class Component {
 public:
   Component() = default;
@@ -121,11 +126,14 @@ private:
   bool enabledCalled_ = false; // OnEnable ran and OnDisable has not since
   bool removed_ = false;
   uint32_t classIndex_ = 0;  // this object's class, numbered from 1 on first use (0: not yet)
+  uint64_t serial_ = 0;      // creation order within the engine
+  uint32_t ClassIndex() {
+    if (classIndex_ == 0) classIndex_ = detail::ComponentClassIndex(typeid(*this));
+    return classIndex_;
+  }
 };
 
 namespace detail {
-// A number from 1 for each component class, in the order they are first asked about.
-uint32_t ComponentClassIndex(const std::type_info& type);
 // For casts to T: per class number, -1 unknown, 0 not a T, 1 a T.
 template <class T>
 std::vector<int8_t>& CastTable() {
@@ -137,7 +145,7 @@ std::vector<int8_t>& CastTable() {
 template <class T>
 T* Component::As() {
   if constexpr (std::is_base_of_v<Component, T>) {
-    if (classIndex_ == 0) classIndex_ = detail::ComponentClassIndex(typeid(*this));
+    ClassIndex();
     std::vector<int8_t>& table = detail::CastTable<T>();
     if (classIndex_ >= table.size()) table.resize(classIndex_ + 1, int8_t(-1));
     int8_t& known = table[classIndex_];

@@ -89,6 +89,10 @@ void Engine::RegisterComponent(GameObject& owner, Component& component, Handle r
   component.handle_ = reserved.IsNull() ? ReserveComponentHandle() : reserved;
   componentSlots_[component.handle_.index].component = &component;
   components_.push_back(&component);
+  component.serial_ = nextSerial_++;
+  const uint32_t k = component.ClassIndex();
+  if (k >= byClass_.size()) byClass_.resize(k + 1);
+  byClass_[k].push_back(&component);
   const unsigned hooks = component.OverriddenHooks();
   if (hooks & Component::kUpdateHook) updaters_.push_back(&component);
   if (hooks & Component::kLateUpdateHook) lateUpdaters_.push_back(&component);
@@ -297,7 +301,7 @@ void Engine::RemoveComponentNow(Component& c) {
   slot.component = nullptr;
   ++slot.generation;
   freeComponents_.push_back(c.handle_.index);
-  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
+  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &byClass_[c.ClassIndex()]})
     std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
 }
 
@@ -334,6 +338,7 @@ void Engine::ProcessRemovals() {
   }
   for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
     list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
+  for (std::vector<Component*>& list : byClass_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
 }
 
 void Engine::Shutdown() {
@@ -341,6 +346,7 @@ void Engine::Shutdown() {
   while (!roots_.empty()) DestroyNow(*roots_.back());
   while (!templates_.empty()) DestroyNow(*templates_.back());
   for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_}) list->clear();
+  byClass_.clear();
 }
 
 // --- scenes -------------------------------------------------------------------------------------------

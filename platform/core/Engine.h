@@ -10,6 +10,7 @@
 #include "platform/core/Message.h"
 #include "platform/core/Routine.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <glm/gtc/quaternion.hpp>
@@ -82,19 +83,27 @@ public:
   GameObject* Find(std::string_view nameOrPath) const;
   GameObject* FindWithTag(std::string_view tag) const;
   std::vector<GameObject*> FindAllWithTag(std::string_view tag) const;
+  // Active components that are T (of its class or one derived from it), in creation order. Looked up class
+  // by class: only the components of the matching classes are visited.
   template <class T>
   T* FindObjectOfType() const {
-    for (Component* c : components_)
-      if (c && !c->removed_ && c->owner_->activeInHierarchy())
-        if (auto* t = c->template As<T>()) return t;
-    return nullptr;
+    T* first = nullptr;
+    ForEachOfType<T>([&](T* t) {
+      if (!first || t->serial_ < first->serial_) first = t;
+      return false;  // the first of each class is that class's earliest
+    });
+    return first;
   }
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && !c->removed_ && c->owner_->activeInHierarchy())
-        if (auto* t = c->template As<T>()) out.push_back(t);
+    int classes = 0;
+    ForEachOfType<T>([&](T* t) {
+      out.push_back(t);
+      return true;
+    }, &classes);
+    if (classes > 1)
+      std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->serial_ < b->serial_; });
     return out;
   }
   // Scene roots in creation order.
@@ -203,7 +212,32 @@ private:
   std::vector<uint32_t> freeComponents_;
   std::vector<GameObject*> roots_;
   std::vector<GameObject*> templates_;
+  // Calls `visit` with each active T, class by class, each class's in creation order, until it returns
+  // false (for that class); `classes` counts the classes that had one.
+  template <class T, class Visit>
+  void ForEachOfType(Visit visit, int* classes = nullptr) const {
+    for (size_t k = 1; k < byClass_.size(); ++k) {
+      const std::vector<Component*>& bucket = byClass_[k];
+      Component* sample = nullptr;
+      for (Component* c : bucket)
+        if (c) {
+          sample = c;
+          break;
+        }
+      if (!sample || !sample->template As<T>()) continue;
+      bool had = false;
+      for (Component* c : bucket) {
+        if (!c || c->removed_ || !c->owner_->activeInHierarchy()) continue;
+        had = true;
+        if (!visit(static_cast<T*>(c->template As<T>()))) break;
+      }
+      if (had && classes) ++*classes;
+    }
+  }
+
   std::vector<Component*> components_; // creation order; null where removed, compacted at frame end
+  std::vector<std::vector<Component*>> byClass_;  // the same, by class number; compacted with it
+  uint64_t nextSerial_ = 1;
   // The components whose class has each per-frame hook, in the same order and kept the same way.
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;
   std::vector<Handle> pendingStarts_;
