@@ -1,5 +1,6 @@
 # Fenwold: `make play` sets everything up and plays; `make test` sets everything up and runs every test.
 # `make test SANITIZE=1` builds with the address and undefined-behaviour sanitizers.
+# `make soak` plays half an hour of game time headless in the sanitizer build and checks the heap stays flat.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 \
             libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev \
@@ -21,7 +22,7 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Rendering tests need a display; without one they run on a virtual X server.
 XRUN := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
-.PHONY: play test build setup bench clean
+.PHONY: play test build setup bench soak clean
 
 play: build
 	./$(BUILD)/fenwold $(ARGS)
@@ -31,6 +32,11 @@ test: build
 
 bench: build
 	tools/run_benchmarks.sh $(BUILD)
+
+soak:
+	$(MAKE) build SANITIZE=1
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
+	  build-asan/tests/app/tests_app --gtest_also_run_disabled_tests --gtest_filter='*Soak*'
 
 build: setup
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)

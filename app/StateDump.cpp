@@ -3,6 +3,7 @@
 #include "home/DinoHome_GameController.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
+#include "platform/os/ProcessMemory.h"
 #include "platform/ui/Text.h"
 #include "state/StaticStatus_Game.h"
 #include "state/StaticStatus_Mission.h"
@@ -103,8 +104,16 @@ void DumpState(json& dump) {
                     {"showGem_text", ShownText(home->showGem_text, home->shownGem)}};
 }
 
+void DumpMemory(nlohmann::json& dump) {
+  const fw::ProcessMemory m = fw::ReadProcessMemory();
+  dump["memory"] = {{"heapBytes", m.heapBytes}, {"residentBytes", m.residentBytes}};
+}
+
 } // namespace
 
-void RegisterStateDump() { fw::Automation::SetDumpSection("state", DumpState); }
+void RegisterStateDump() {
+  fw::Automation::SetDumpSection("state", DumpState);
+  fw::Automation::SetDumpSection("memory", DumpMemory);
+}
 
 } // namespace app

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -88,6 +90,38 @@ TEST_F(Autopilot, DISABLED_ClearsMissionsOneToThreeWithinTwoHoursOfGameTime) {
     EXPECT_GE(clearedAt[n], 0.0) << "mission " << n;
     EXPECT_EQ(last["store"]["StaticStatus_Mission" + std::to_string(n) + ".isCleared"], 1) << "mission " << n;
   }
+}
+
+// Half an hour of game time played by the autopilot, for the sanitizer build (`make soak`): the run ends
+// cleanly (any memory error ends it with the sanitizer's report), and the heap does not grow once the first
+// battle is over. The heap differs between the Home screen and a battle, and the first battle of a mission
+// builds and keeps that mission's dinosaurs and sounds, so each scene of each mission is compared with
+// itself: its last look against its first.
+TEST_F(Autopilot, DISABLED_SoakHalfAnHourWithoutMemoryGrowth) {
+  std::string script;
+  for (int i = 0; i < 60; ++i) script += "wait 30\ndump\n";
+  RunResult run = Play(script, true);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 60u);
+  std::map<std::string, std::vector<double>> heap; // MB, by scene and mission, after the first battle
+  for (const json& d : run.dumps) {
+    if (d["bot"]["battlesWon"].get<int>() + d["bot"]["battlesLost"].get<int>() == 0) continue;
+    const std::string key = d["scene"].get<std::string>() + " mission " + d["mission"]["missionNumber"].dump();
+    heap[key].push_back(d["memory"]["heapBytes"].get<double>() / 1e6);
+  }
+  const json& last = run.dumps.back();
+  std::printf("after %.0f s: %d battles won, %d lost\n", last["time"].get<double>(), last["bot"]["battlesWon"].get<int>(),
+              last["bot"]["battlesLost"].get<int>());
+  EXPECT_GE(last["bot"]["battlesWon"].get<int>() + last["bot"]["battlesLost"].get<int>(), 3) << "several battles";
+  int compared = 0;
+  for (const auto& [key, mb] : heap) {
+    std::printf("%s: heap %.2f MB first, %.2f MB last, %.2f MB most (%zu looks)\n", key.c_str(), mb.front(),
+                mb.back(), *std::max_element(mb.begin(), mb.end()), mb.size());
+    if (mb.size() < 3) continue;
+    ++compared;
+    EXPECT_LE(mb.back(), mb.front() * 1.03 + 0.5) << key << ": the heap grew";
+  }
+  EXPECT_GT(compared, 0);
 }
 
 } // namespace
