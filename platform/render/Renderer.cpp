@@ -119,7 +119,7 @@ struct Renderer::Impl {
   int litCurrent = -1;  // the variant in use, to skip redundant program switches
   GLint depthMvp = -1;
   struct {
-    GLint invViewProj, top, horizon, ground, sunDir, sunColour;
+    GLint invViewProj, top, horizon, ground, sunDir, sunColour, grid;
   } skyLoc{};
   struct {
     GLint viewProj, right, up, cameraPos, fogParams, fogOn, texture, additive, fogColourSrgb;
@@ -826,9 +826,10 @@ struct Renderer::Impl {
                                                                          : glm::vec3(0, 1, 0);
       glUniform3fv(skyLoc.sunDir, 1, glm::value_ptr(sunDir));
       glUniform3fv(skyLoc.sunColour, 1, glm::value_ptr(frame.light.colour));
+      glUniform2f(skyLoc.grid, float(gl::kSkyColumns), float(gl::kSkyRows));
       glDepthMask(GL_FALSE);
       glBindVertexArray(emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 3);
+      glDrawArrays(GL_TRIANGLES, 0, 6 * gl::kSkyColumns * gl::kSkyRows);
       glDepthMask(GL_TRUE);
       stats.drawCalls++;
     }
@@ -1035,7 +1036,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   }
   r.depthMvp = r.depth.Uniform("uLightMvp");
   r.skyLoc = {r.sky.Uniform("uInvViewProj"), r.sky.Uniform("uTop"),    r.sky.Uniform("uHorizon"),
-              r.sky.Uniform("uGround"),      r.sky.Uniform("uSunDir"), r.sky.Uniform("uSunColour")};
+              r.sky.Uniform("uGround"),      r.sky.Uniform("uSunDir"), r.sky.Uniform("uSunColour"),
+              r.sky.Uniform("uGrid")};
   const gl::GlProgram& s = r.sprite;
   r.spriteLoc = {s.Uniform("uViewProj"), s.Uniform("uRight"),   s.Uniform("uUp"),
                  s.Uniform("uCameraPos"), s.Uniform("uFogParams"), s.Uniform("uFogOn"),

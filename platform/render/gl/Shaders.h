@@ -151,36 +151,42 @@ layout(location = 0) out vec4 fragColour;
 void main() { fragColour = vec4(0.0); }
 )";
 
-// The sky: one triangle over the viewport at the far plane, so it only fills what the world left empty.
-// The view ray is interpolated from the corners (it is linear across the screen), so each pixel only normalises.
+// The sky: a grid over the viewport at the far plane, so it only fills what the world left empty. Its colour is
+// worked out per vertex (the gradient and the sun's glow change slowly across the screen) and the pixels only
+// interpolate it: the cheapest fill a software rasteriser has. The grid has kSkyColumns x kSkyRows cells; the
+// draw gives six vertices a cell, and each vertex finds its place from its number.
+inline constexpr int kSkyColumns = 24, kSkyRows = 14;
 inline constexpr const char* kSkyVertex = R"(
 uniform mat4 uInvViewProj;
-out vec3 vRay;
-void main() {
-  vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
-  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
-  vRay = b.xyz / b.w - a.xyz / a.w;
-  gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(
-in vec3 vRay;
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColour;
-layout(location = 0) out vec4 fragColour;
+uniform vec2 uGrid;
+out vec3 vColour;
 void main() {
-  vec3 dir = normalize(vRay);
+  int cell = gl_VertexID / 6, corner = gl_VertexID - cell * 6;
+  int columns = int(uGrid.x);
+  vec2 at = vec2(float(cell - (cell / columns) * columns), float(cell / columns));
+  at += vec2(corner == 1 || corner == 2 || corner == 4 ? 1.0 : 0.0, corner == 2 || corner == 4 || corner == 5 ? 1.0 : 0.0);
+  vec2 p = at / uGrid * 2.0 - 1.0;
+  vec4 a = uInvViewProj * vec4(p, -1.0, 1.0);
+  vec4 b = uInvViewProj * vec4(p, 1.0, 1.0);
+  vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
   vec3 c = dir.y >= 0.0 ? mix(uHorizon, uTop, sqrt(max(dir.y, 0.0))) : mix(uHorizon, uGround, min(-dir.y * 6.0, 1.0));
   float s = max(dot(dir, uSunDir), 0.0);
   float s2 = s * s, s4 = s2 * s2, s8 = s4 * s4, s32 = s8 * s8 * s8 * s8;
   c += uSunColour * (s8 * 0.18 + s32 * s32 * s32 * s32 * 0.7);
-  fragColour = vec4(c, 1.0);
+  vColour = c;
+  gl_Position = vec4(p, 1.0, 1.0);
 }
+)";
+
+inline constexpr const char* kSkyFragment = R"(
+in vec3 vColour;
+layout(location = 0) out vec4 fragColour;
+void main() { fragColour = vec4(vColour, 1.0); }
 )";
 
 // The scaled world's picture stretched over the drawable: one triangle covering the screen, bilinear look-ups.
