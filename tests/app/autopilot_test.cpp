@@ -99,10 +99,11 @@ TEST_F(Autopilot, DISABLED_ClearsMissionsOneToThreeWithinTwoHoursOfGameTime) {
 // itself: its last look against its first.
 TEST_F(Autopilot, DISABLED_SoakHalfAnHourWithoutMemoryGrowth) {
   std::string script;
-  for (int i = 0; i < 60; ++i) script += "wait 30\ndump\n";
+  for (int i = 0; i < 64; ++i) script += "wait 30\ndump\n";  // briefings and pauses stop game time
   RunResult run = Play(script, true);
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.dumps.size(), 60u);
+  ASSERT_EQ(run.dumps.size(), 64u);
+  EXPECT_GE(run.dumps.back()["time"].get<double>(), 1800.0) << "half an hour of game time";
   std::map<std::string, std::vector<double>> heap; // MB, by scene and mission, after the first battle
   for (const json& d : run.dumps) {
     if (d["bot"]["battlesWon"].get<int>() + d["bot"]["battlesLost"].get<int>() == 0) continue;
