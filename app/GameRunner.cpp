@@ -146,6 +146,7 @@ int RunGame(const Options& options) {
     }
     // The frame order of the systems is the order they are added: the window's events first, then this
     // frame's input state, the interface, the script between frames, and the drawing last.
+    ui.SetDrawn(presentation != nullptr);
     fw::InputSystem input;
     if (presentation) engine.AddSystem(&presentation->windowInput());
     engine.AddSystem(&input);

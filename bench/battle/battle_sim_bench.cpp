@@ -64,6 +64,7 @@ struct HeadlessGame {
   fw::NavigationSystem navigation{engine};
   fw::AnimationSystem animation{engine};
   HeadlessGame() {
+    ui.SetDrawn(false);
     engine.AddSystem(&input);
     engine.AddSystem(&ui);
     engine.AddSystem(&autopilot);

@@ -73,14 +73,16 @@ void UiSystem::SetScreenSize(glm::vec2 pixels) { screenSize_ = glm::max(pixels, 
 void UiSystem::QueuePointer(const PointerEvent& event) { queue_.push_back(event); }
 
 void UiSystem::OnInput() {
-  Layout();
+  if (drawn_ || !queue_.empty()) Layout();
   // Deliver from a moved-out queue: a listener may queue a pointer event (a scripted tap) for the next frame.
   std::vector<PointerEvent> events = std::move(queue_);
   queue_.clear();
   for (const PointerEvent& e : events) Deliver(e);
 }
 
-void UiSystem::OnDraw() { RefreshLayout(); }
+void UiSystem::OnDraw() {
+  if (drawn_) RefreshLayout();
+}
 
 void UiSystem::RefreshLayout() {
   Layout();

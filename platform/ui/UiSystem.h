@@ -49,6 +49,10 @@ public:
   // Queues a pointer event for the next OnInput.
   void QueuePointer(const PointerEvent& event);
 
+  // Off in a run without a window: nothing draws the interface or points at it, so the frame's layouts and the
+  // draw list are skipped; pointer events (scripted taps) still get a layout before they are delivered.
+  void SetDrawn(bool drawn) { drawn_ = drawn; }
+
   void OnInput() override;
   void OnDraw() override;
   void OnSceneUnloading() override { pointers_.clear(); }
@@ -89,6 +93,7 @@ private:
   std::vector<Hit> hits_;     // pointer-catching widgets of the last layout, bottom to top
   std::unordered_map<int64_t, Press> pointers_;
   UiDrawList drawList_;
+  bool drawn_ = true;
 };
 
 } // namespace fw
