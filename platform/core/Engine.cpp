@@ -258,16 +258,35 @@ std::vector<GameObject*> Engine::SceneObjects() const {
   return out;
 }
 
+// Tagged objects in tree order (roots in creation order, each before its children), walking the tree in place
+// (these run every frame). An inactive object's subtree is inactive too, so it is skipped whole.
+template <class Visit>
+static bool VisitActiveTagged(const std::vector<GameObject*>& objects, std::string_view tag, Visit& visit) {
+  for (GameObject* o : objects) {
+    if (!o->activeInHierarchy()) continue;
+    if (o->tag == tag && !visit(o)) return false;
+    if (!VisitActiveTagged(o->children(), tag, visit)) return false;
+  }
+  return true;
+}
+
 GameObject* Engine::FindWithTag(std::string_view tag) const {
-  for (GameObject* o : SceneObjects())
-    if (o->activeInHierarchy_ && o->tag == tag) return o;
-  return nullptr;
+  GameObject* found = nullptr;
+  auto first = [&](GameObject* o) {
+    found = o;
+    return false;
+  };
+  VisitActiveTagged(roots_, tag, first);
+  return found;
 }
 
 std::vector<GameObject*> Engine::FindAllWithTag(std::string_view tag) const {
   std::vector<GameObject*> out;
-  for (GameObject* o : SceneObjects())
-    if (o->activeInHierarchy_ && o->tag == tag) out.push_back(o);
+  auto all = [&](GameObject* o) {
+    out.push_back(o);
+    return true;
+  };
+  VisitActiveTagged(roots_, tag, all);
   return out;
 }
 
