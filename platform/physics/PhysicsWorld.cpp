@@ -19,6 +19,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -101,6 +102,19 @@ struct Proxy {
   int gravityMode = -1;
   glm::vec3 angularFactor{-1.0f};
 
+  // For a static collider: its transform chain (its own and its ancestors' local values, up to kChain levels)
+  // when its world pose was last worked out, and that pose. Most static colliders never move, and working the
+  // pose out again for each of them before every step and ray was a good part of a headless battle.
+  static constexpr int kChain = 4;
+  struct ChainKey {
+    std::array<const GameObject*, kChain> objects{};
+    std::array<float, 10 * kChain> values{};
+    bool operator==(const ChainKey&) const = default;
+  };
+  ChainKey chainKey;
+  bool chainKnown = false;
+  Pose chainPose;
+
   std::shared_ptr<const CollisionMesh> mesh;
   std::unique_ptr<btTriangleIndexVertexArray> meshArray;
   std::unique_ptr<btBvhTriangleMeshShape> meshShape; // unscaled
@@ -111,6 +125,23 @@ struct Proxy {
 
   bool moving() const { return kind != BodyKind::Static; }
 };
+
+// The chain of `object` and its ancestors as a key; false when it is deeper than the key holds.
+bool ChainKeyOf(const GameObject* object, Proxy::ChainKey& key) {
+  key = {};
+  int level = 0;
+  for (const GameObject* o = object; o; o = o->parent(), ++level) {
+    if (level == Proxy::kChain) return false;
+    const Transform& t = o->transform();
+    key.objects[size_t(level)] = o;
+    float* v = &key.values[size_t(10 * level)];
+    v[0] = t.localPosition.x, v[1] = t.localPosition.y, v[2] = t.localPosition.z;
+    v[3] = t.localRotation.w, v[4] = t.localRotation.x, v[5] = t.localRotation.y, v[6] = t.localRotation.z;
+    v[7] = t.localScale.x, v[8] = t.localScale.y, v[9] = t.localScale.z;
+  }
+  return true;
+}
+
 
 Proxy* ProxyOf(const btCollisionObject* co) { return co ? static_cast<Proxy*>(co->getUserPointer()) : nullptr; }
 Proxy* ProxyOf(const btBroadphaseProxy* bp) {
@@ -542,7 +573,18 @@ void PhysicsWorld::Impl::Sync() {
       Rigidbody* rb = Resolve(p.body);
       if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
     }
-    const Pose pose = WorldPose(p.object->transform());
+    Pose pose;
+    Proxy::ChainKey key;
+    if (p.kind == BodyKind::Static && ChainKeyOf(p.object, key)) {
+      if (!p.chainKnown || !(key == p.chainKey)) {
+        p.chainKey = key;
+        p.chainPose = WorldPose(p.object->transform());
+        p.chainKnown = true;
+      }
+      pose = p.chainPose;
+    } else {
+      pose = WorldPose(p.object->transform());
+    }
     const ColliderShapeDesc desc = p.collider->shapeDesc();
     if (p.dirty || !(desc == p.desc) || !SameScale(pose.scale, p.scale) || p.collider->isTrigger != p.trigger) {
       Rebuild(p, pose, desc);
