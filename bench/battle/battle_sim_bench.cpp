@@ -5,7 +5,8 @@
 //   opponents).
 // - BM_MissionPlaysHeadless: the first mission played from its start by the autopilot, frames of 1/80 s, until
 //   the battle ends: simulated seconds per wall-clock second (the goal is at least 500), the scene's loading
-//   included (its navigation mesh is built each time), the sounds' one-time synthesis not.
+//   and the return Home included (the battle's navigation mesh is built each time), the sounds' one-time
+//   synthesis not.
 #include "battle/opponents/DinoPlay_BossStatusController.h"
 #include "battle/opponents/DinoPlay_EnemyStatusController.h"
 #include "battle/opponents/DinoPlay_SpawnEnemyAndBossController.h"
@@ -136,8 +137,10 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     // Once per process, not per mission: the sounds are synthesized at their first use.
     PrepareMission(store, 1, 1, true);
     HeadlessGame warmUp;
-    warmUp.engine.LoadSceneNow("Fenwold_Play_1");
-    for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
+    for (const char* scene : {"Fenwold_Home", "Fenwold_Play_1"}) {
+      warmUp.engine.LoadSceneNow(scene);
+      for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
+    }
   }
   double simulated = 0.0, wall = 0.0;
   for (auto _ : state) {
