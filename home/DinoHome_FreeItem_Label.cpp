@@ -33,24 +33,13 @@ void DinoHome_FreeItem_Label::Start() {
 void DinoHome_FreeItem_Label::Update() { CheckTimeToExpired(); }
 
 void DinoHome_FreeItem_Label::CheckNowStatus() {
-  if (StaticStatus_Player::Character_2.isUnlock || fw::Store().GetInt(kExpiredKey, 0) == 1) {
+  if (StaticStatus_Player::Character_2.isUnlock) {
     nowStatus = "Expired";
     return;
   }
-  std::optional<double> elapsed = DinoHome_OfferClock::SecondsSinceFirstPlay();
-  if (!elapsed) {
-    nowStatus = "Expired"; // unreadable first-start time: shown as expired, flag left alone
-    nowTimeExpired = 0.0;
-    return;
-  }
-  const float length = timeExpiredMin * 60.0f;
-  nowTimeExpired = static_cast<double>(length) - *elapsed;
-  if (nowTimeExpired <= 0.0) {
-    nowStatus = "Expired";
-    fw::Store().SetInt(kExpiredKey, 1);
-  } else {
-    nowStatus = "Normal";
-  }
+  const DinoHome_OfferClock::Offer offer = DinoHome_OfferClock::CheckOffer(timeExpiredMin, kExpiredKey);
+  if (offer.remaining) nowTimeExpired = *offer.remaining;
+  nowStatus = offer.expired ? "Expired" : "Normal";
 }
 
 void DinoHome_FreeItem_Label::SetLabel() {

@@ -35,25 +35,9 @@ void DinoHome_ItemShopExtraPack_Label::OnEnable() { SetLabel(); }
 void DinoHome_ItemShopExtraPack_Label::Update() { CheckTimeToExpired(); }
 
 void DinoHome_ItemShopExtraPack_Label::CheckNowStatus() {
-  const std::string key = ExpiredKey(packName);
-  if (!key.empty() && fw::Store().GetInt(key, 0) == 1) {
-    nowStatus = "Expired";
-    return;
-  }
-  std::optional<double> elapsed = DinoHome_OfferClock::SecondsSinceFirstPlay();
-  if (!elapsed) {
-    nowStatus = "Expired"; // unreadable first-start time: shown as expired, flag left alone
-    nowTimeExpired = 0.0;
-    return;
-  }
-  const float length = timeExpiredMin * 60.0f;
-  nowTimeExpired = static_cast<double>(length) - *elapsed;
-  if (nowTimeExpired <= 0.0) {
-    nowStatus = "Expired";
-    if (!key.empty()) fw::Store().SetInt(key, 1);
-  } else {
-    nowStatus = "Normal";
-  }
+  const DinoHome_OfferClock::Offer offer = DinoHome_OfferClock::CheckOffer(timeExpiredMin, ExpiredKey(packName));
+  if (offer.remaining) nowTimeExpired = *offer.remaining;
+  nowStatus = offer.expired ? "Expired" : "Normal";
 }
 
 void DinoHome_ItemShopExtraPack_Label::SetLabel() {

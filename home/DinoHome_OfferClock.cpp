@@ -31,3 +31,18 @@ std::optional<double> DinoHome_OfferClock::SecondsSinceFirstPlay() {
 }
 
 void DinoHome_OfferClock::ResetReportForTesting() { reported = false; }
+
+DinoHome_OfferClock::Offer DinoHome_OfferClock::CheckOffer(float minutes, const std::string& expiredKey) {
+  Offer offer;
+  if (!expiredKey.empty() && fw::Store().GetInt(expiredKey, 0) == 1) return offer;
+  const std::optional<double> elapsed = SecondsSinceFirstPlay();
+  if (!elapsed) {
+    offer.remaining = 0.0; // unreadable first-start time: shown as expired, flag left alone
+    return offer;
+  }
+  const float length = minutes * 60.0f;
+  offer.remaining = static_cast<double>(length) - *elapsed;
+  offer.expired = *offer.remaining <= 0.0;
+  if (offer.expired && !expiredKey.empty()) fw::Store().SetInt(expiredKey, 1);
+  return offer;
+}

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 struct DinoHome_OfferClock {
   // Seconds of wall-clock time since "firstTimePlay" (negative if the clock was turned back).
@@ -13,6 +14,16 @@ struct DinoHome_OfferClock {
   //   - A text that cannot be read: nullopt; the offers then count as expired. The fault is reported once
   //     per run on standard error, however many offers ask.
   static std::optional<double> SecondsSinceFirstPlay();
+
+  // Where an offer lasting `minutes` from the first start stands when it is checked: expired (its stored flag
+  // `expiredKey` says so, its time is up — which sets the flag — or the first-start time cannot be read), or
+  // running with `remaining` seconds. `remaining` is absent when the stored flag alone decided (the caller's
+  // countdown is left as it was); 0 for an unreadable first-start time. An empty key: no flag is read or set.
+  struct Offer {
+    bool expired = true;
+    std::optional<double> remaining;
+  };
+  static Offer CheckOffer(float minutes, const std::string& expiredKey);
 
   // Forgets that the fault was reported (tests).
   static void ResetReportForTesting();

@@ -229,7 +229,7 @@ private:
       for (Component* c : bucket) {
         if (!c || c->removed_ || !c->owner_->activeInHierarchy()) continue;
         had = true;
-        if (!visit(static_cast<T*>(c->template As<T>()))) break;
+        if (!visit(c->template As<T>())) break;
       }
       if (had && classes) ++*classes;
     }
