@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -109,7 +110,11 @@ struct Proxy {
   struct ChainKey {
     std::array<const GameObject*, kChain> objects{};
     std::array<float, 10 * kChain> values{};
-    bool operator==(const ChainKey&) const = default;
+    // Bit for bit: this is a cache key, and a memory compare is several times faster than forty float ones
+    // (a zero of the other sign only costs one recomputation).
+    bool operator==(const ChainKey& o) const {
+      return objects == o.objects && std::memcmp(values.data(), o.values.data(), sizeof values) == 0;
+    }
   };
   ChainKey chainKey;
   bool chainKnown = false;
@@ -124,6 +129,7 @@ struct Proxy {
   bool inWorld = false;
 
   bool moving() const { return kind != BodyKind::Static; }
+  bool movedByCode = false;  // a collider without a body whose transform has changed since it was placed
 };
 
 // The chain of `object` and its ancestors as a key; false when it is deeper than the key holds.
@@ -166,7 +172,9 @@ bool PairAllowed(const Proxy& a, const Proxy& b, const LayerMatrix& layers) {
   if (&a == &b) return false;
   if (!a.bodyOwner.handle().IsNull() && a.bodyOwner == b.bodyOwner) return false; // parts of one body
   if (layers.Ignored(a.layer, b.layer)) return false;
-  if (a.trigger || b.trigger) return true;
+  // A trigger meets whatever moves, by physics or by code; two colliders that have never moved (a fountain's
+  // trigger and the ground) have nothing to report, and would only cost a narrowphase every step.
+  if (a.trigger || b.trigger) return a.moving() || b.moving() || a.movedByCode || b.movedByCode;
   return a.moving() || b.moving();
 }
 
@@ -595,7 +603,15 @@ void PhysicsWorld::Impl::Sync() {
       Place(p, pose, true);
       AddToWorld(p);
     } else if (!(pose == p.pose)) {
-      Place(p, pose, false);
+      if (!p.movedByCode && !p.moving()) {
+        // From now on it may meet triggers: re-entering the world forms the pairs it was kept out of.
+        p.movedByCode = true;
+        RemoveFromWorld(p);
+        Place(p, pose, true);
+        AddToWorld(p);
+      } else {
+        Place(p, pose, false);
+      }
     }
     if (p.kind == BodyKind::Dynamic && p.rigid)
       if (Rigidbody* rb = Resolve(p.body)) ApplyDynamics(p, *rb);

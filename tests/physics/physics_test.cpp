@@ -259,6 +259,19 @@ TEST_F(PhysicsTest, MovedStaticColliderAlsoCrossesTrigger) {
   EXPECT_EQ(Count("Block.Enter:Zone"), 1) << Joined();
 }
 
+TEST_F(PhysicsTest, ColliderThatNeverMovedMeetsATriggerOnlyOnceItMoves) {
+  // Placed inside the zone and left alone: no body on either side, nothing to report.
+  Box("Zone", {0, 0, 0}, glm::vec3(4.0f), true);
+  GameObject& block = Box("Block", {0, 0, 0});
+  Steps(5);
+  EXPECT_EQ(Count("Zone.Enter:Block"), 0) << Joined();
+  // Nudged by code while still inside: from then on it counts as moving and enters.
+  block.transform().localPosition.x += 0.1f;
+  Steps(2);
+  EXPECT_EQ(Count("Zone.Enter:Block"), 1) << Joined();
+  EXPECT_EQ(Count("Block.Enter:Zone"), 1) << Joined();
+}
+
 TEST_F(PhysicsTest, HidingOrRemovingTheInsideObjectGivesExactlyOneExit) {
   struct Case {
     const char* label;
