@@ -110,11 +110,6 @@ struct Proxy {
   struct ChainKey {
     std::array<const GameObject*, kChain> objects{};
     std::array<float, 10 * kChain> values{};
-    // Bit for bit: this is a cache key, and a memory compare is several times faster than forty float ones
-    // (a zero of the other sign only costs one recomputation).
-    bool operator==(const ChainKey& o) const {
-      return objects == o.objects && std::memcmp(values.data(), o.values.data(), sizeof values) == 0;
-    }
   };
   ChainKey chainKey;
   bool chainKnown = false;
@@ -132,22 +127,32 @@ struct Proxy {
   bool movedByCode = false;  // a collider without a body whose transform has changed since it was placed
 };
 
-// The chain of `object` and its ancestors as a key; false when it is deeper than the key holds.
-bool ChainKeyOf(const GameObject* object, Proxy::ChainKey& key) {
-  key = {};
-  int level = 0;
+// Brings `key` up to date with the chain of `object` and its ancestors, compared in place (a cache key: bit
+// for bit, so a zero of the other sign only costs one recomputation). False when the chain is deeper than the
+// key holds; `changed` says whether anything differed.
+bool UpdateChainKey(const GameObject* object, Proxy::ChainKey& key, bool& changed) {
+  changed = false;
+  size_t level = 0;
   for (const GameObject* o = object; o; o = o->parent(), ++level) {
     if (level == Proxy::kChain) return false;
     const Transform& t = o->transform();
-    key.objects[size_t(level)] = o;
-    float* v = &key.values[size_t(10 * level)];
-    v[0] = t.localPosition.x, v[1] = t.localPosition.y, v[2] = t.localPosition.z;
-    v[3] = t.localRotation.w, v[4] = t.localRotation.x, v[5] = t.localRotation.y, v[6] = t.localRotation.z;
-    v[7] = t.localScale.x, v[8] = t.localScale.y, v[9] = t.localScale.z;
+    const float v[10] = {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.w,
+                         t.localRotation.x, t.localRotation.y, t.localRotation.z, t.localScale.x,
+                         t.localScale.y,    t.localScale.z};
+    float* stored = &key.values[10 * level];
+    if (key.objects[level] != o || std::memcmp(stored, v, sizeof v) != 0) {
+      key.objects[level] = o;
+      std::memcpy(stored, v, sizeof v);
+      changed = true;
+    }
   }
+  for (; level < Proxy::kChain; ++level)
+    if (key.objects[level]) {
+      key.objects[level] = nullptr;
+      changed = true;
+    }
   return true;
 }
-
 
 Proxy* ProxyOf(const btCollisionObject* co) { return co ? static_cast<Proxy*>(co->getUserPointer()) : nullptr; }
 Proxy* ProxyOf(const btBroadphaseProxy* bp) {
@@ -582,15 +587,15 @@ void PhysicsWorld::Impl::Sync() {
       if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
     }
     Pose pose;
-    Proxy::ChainKey key;
-    if (p.kind == BodyKind::Static && ChainKeyOf(p.object, key)) {
-      if (!p.chainKnown || !(key == p.chainKey)) {
-        p.chainKey = key;
+    bool chainChanged = false;
+    if (p.kind == BodyKind::Static && UpdateChainKey(p.object, p.chainKey, chainChanged)) {
+      if (!p.chainKnown || chainChanged) {
         p.chainPose = WorldPose(p.object->transform());
         p.chainKnown = true;
       }
       pose = p.chainPose;
     } else {
+      p.chainKnown = false;
       pose = WorldPose(p.object->transform());
     }
     const ColliderShapeDesc desc = p.collider->shapeDesc();
