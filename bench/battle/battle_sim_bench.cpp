@@ -31,6 +31,7 @@
 #include "state/Utility_Mission.h"
 #include "state/Utility_Player.h"
 #include "state/Utility_ResultPlayerAbility.h"
+#include "tests/support/FreshState.h"
 #include "tests/support/PlayerAtLevel.h"
 
 #include <benchmark/benchmark.h>
@@ -44,12 +45,7 @@ using Clock = std::chrono::steady_clock;
 
 // A fresh process state with a player of `level` (every ability at level 1) about to play `mission`.
 void PrepareMission(fw::MemoryStore& store, int mission, int level, bool clearedBefore) {
-  fw::InstallStore(&store);
-  StaticStatus_ResetPlainFields();
-  Constant::Reset();
-  fw::Input::Reset();
-  fw::Random::Seed(1);
-  Powerful::Timer = 0.0f;
+  test_support::ResetProcessState(store, 1);
   test_support::PrepareProgress(level);
   StaticStatus_Mission::FindMission(mission)->isCleared = clearedBefore;
   Utility_Mission::LoadMission(mission);

@@ -42,6 +42,7 @@
 #include "state/Utility_ResultPlayerAbility.h"
 
 #include "tests/battle/AccessPointsReset.h"
+#include "tests/support/FreshState.h"
 #include "tests/support/PlayerAtLevel.h"
 
 #include <gtest/gtest.h>
@@ -219,12 +220,7 @@ using test_support::PrepareProgress;
 class BattleTest : public ::testing::Test {
 protected:
   BattleTest() {
-    fw::InstallStore(&store);
-    StaticStatus_ResetPlainFields();
-    Constant::Reset();
-    fw::Input::Reset();
-    fw::Random::Seed(7);
-    Powerful::Timer = 0.0f;
+    test_support::ResetProcessState(store, 7);
     ResetAccessPoints();
   }
   ~BattleTest() override {

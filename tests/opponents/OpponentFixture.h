@@ -53,6 +53,7 @@
 #include "state/Utility_ResultPlayerAbility.h"
 
 #include "tests/battle/AccessPointsReset.h"
+#include "tests/support/FreshState.h"
 #include "tests/support/PlayerAtLevel.h"
 
 #include <gtest/gtest.h>
@@ -108,12 +109,7 @@ inline void BuildTestBattle(fw::Engine& e) {
 class OpponentTest : public ::testing::Test {
 protected:
   OpponentTest() {
-    fw::InstallStore(&store);
-    StaticStatus_ResetPlainFields();
-    Constant::Reset();
-    fw::Input::Reset();
-    fw::Random::Seed(7);
-    Powerful::Timer = 0.0f;
+    test_support::ResetProcessState(store, 7);
     ResetAccessPoints();
     engine.AddSystem(&animation);
     fw::Engine::RegisterScene(kScene, BuildTestBattle);
