@@ -41,7 +41,6 @@ void Component::SetEnabled(bool enabled) {
   }
 }
 
-
 void Component::Invoke(std::string_view name, float delay) {
   owner_->engine().ScheduleInvoke(*this, name, delay, 0.0f, false);
 }

@@ -28,10 +28,10 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
-#include <typeinfo>
-#include <vector>
 #include <string>
 #include <string_view>
+#include <typeinfo>
+#include <vector>
 
 namespace fw {
 

@@ -3,9 +3,8 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include <fstream>
-
 #include <cstddef>
+#include <fstream>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define FW_SANITIZER_HEAP 1

@@ -358,7 +358,7 @@ struct Renderer::Impl {
 
   // Stretches the world target over the whole drawable with bilinear filtering.
   void PresentWorld(glm::ivec2 drawable) {
-    glDisable(GL_SCISSOR_TEST);  // the blit is clipped by the scissor otherwise
+    glDisable(GL_SCISSOR_TEST);  // the last camera's scissor would clip it otherwise
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_DEPTH_TEST);
