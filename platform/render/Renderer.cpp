@@ -131,6 +131,9 @@ struct Renderer::Impl {
   GLuint spriteVao = 0, cornerVbo = 0, instanceVbo = 0;
   GLuint interfaceVao = 0, interfaceVbo = 0, interfaceIbo = 0;
   size_t interfaceQuadCapacity = 0;
+  // Interface quads that show their texture texel for pixel sample it through this instead of the texture's
+  // bilinear filter: the picture is the same, and a software rasteriser spends about half as long per pixel.
+  GLuint nearestSampler = 0;
 
   // The shadow map: depth for the comparison, and beside it a one-channel mask of where casters cover the map
   // (0 covered, 1 open), which receivers below every caster can filter as an ordinary texture: on a software
@@ -163,6 +166,7 @@ struct Renderer::Impl {
     glDeleteVertexArrays(1, &interfaceVao);
     glDeleteBuffers(1, &interfaceVbo);
     glDeleteBuffers(1, &interfaceIbo);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTex);
     glDeleteTextures(1, &shadowMask);
@@ -869,7 +873,18 @@ struct Renderer::Impl {
     bool scissor;
     glm::ivec4 box;  // GL pixels, bottom-left origin
     bool fills;      // some quad of the run has a fill
+    bool nearest;    // every quad of the run maps one texel to one pixel
   };
+
+  // True when an upright quad of `size` drawable pixels shows `uv` of a texture texel for pixel (within half a
+  // pixel each way), or the texture is a single texel: then nearest sampling gives what bilinear would.
+  static bool TexelForPixel(const Texture* t, glm::vec2 size, glm::vec4 uv, float rotation) {
+    if (!t) return true;  // the 1x1 white texture
+    if (t->width == 1 && t->height == 1) return true;
+    if (rotation != 0.0f) return false;
+    const glm::vec2 texels(std::abs(uv.z - uv.x) * float(t->width), std::abs(uv.w - uv.y) * float(t->height));
+    return std::abs(std::abs(size.x) - texels.x) <= 0.5f && std::abs(std::abs(size.y) - texels.y) <= 0.5f;
+  }
 
   void AddQuad(const OverlayQuad& q, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
     const glm::vec2 pos = q.position * scale, size = q.size * scale;
@@ -902,6 +917,7 @@ struct Renderer::Impl {
       interfaceScratch.push_back(v);
     }
     const GLuint texture = TextureName(q.texture);
+    const bool nearest = TexelForPixel(FindTexture(q.texture), size, q.uvRect, q.rotation);
     glm::ivec4 box(0);
     if (q.scissor) {
       const glm::vec4 r = *q.scissor * scale;
@@ -913,12 +929,12 @@ struct Renderer::Impl {
     if (!runs.empty()) {
       InterfaceRun& last = runs.back();
       if (last.texture == texture && last.scissor == q.scissor.has_value() && (!last.scissor || last.box == box) &&
-          last.fills == (mode > 0.0f)) {
+          last.fills == (mode > 0.0f) && last.nearest == nearest) {
         last.quadCount++;
         return;
       }
     }
-    runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f});
+    runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f, nearest});
   }
 
   void DrawInterface(const RenderFrame& frame, glm::ivec2 drawable, RenderStats& stats) {
@@ -975,10 +991,13 @@ struct Renderer::Impl {
         (fills ? uiFill : ui).Use();
       }
       glBindTexture(GL_TEXTURE_2D, run.texture);
+      glBindSampler(0, run.nearest ? nearestSampler : 0);
       glDrawElements(GL_TRIANGLES, GLsizei(run.quadCount * 6), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(run.firstQuad * 6 * sizeof(uint32_t)));
       stats.drawCalls++;
+      if (run.nearest) stats.nearestQuads += run.quadCount;
     }
+    glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
@@ -1091,6 +1110,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, fill)));
   r.EnsureInterfaceIndices(256);
   glBindVertexArray(0);
+  glGenSamplers(1, &r.nearestSampler);
+  glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+  glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  glSamplerParameteri(r.nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glSamplerParameteri(r.nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 
   GLint maxTexture = 2048;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);

@@ -20,9 +20,14 @@
 namespace fw {
 
 ViewSystem::ViewSystem(Renderer& renderer, FontAtlas& atlas, UiSystem* ui)
-    : renderer_(renderer), atlas_(atlas), ui_(ui) {}
+    : renderer_(renderer), atlas_(atlas), ui_(ui),
+      sizedSprites_([&renderer](const ImageRGBA& image) {
+                      return renderer.CreateTexture(image.width, image.height, image.pixels.data(), TextureDef{});
+                    },
+                    [&renderer](TextureId id) { renderer.DestroyTexture(id); }) {}
 
 ViewSystem::~ViewSystem() {
+  sizedSprites_.Clear();
   for (auto& [key, m] : meshes_) renderer_.DestroyMesh(m.id);
   for (auto& [name, t] : sprites_) renderer_.DestroyTexture(t);
   for (TextureId t : glyphPages_) renderer_.DestroyTexture(t);
@@ -43,6 +48,17 @@ TextureId ViewSystem::SpriteTexture(const std::string& name) {
   }
   sprites_[name] = id;
   return id;
+}
+
+TextureId ViewSystem::InterfaceSpriteTexture(const std::string& name, glm::vec2 rectSize, glm::vec4 uv) {
+  const TextureId own = SpriteTexture(name);
+  const glm::vec2 shown(std::abs(uv.z - uv.x), std::abs(uv.w - uv.y));
+  if (!own || shown.x < 1e-3f || shown.y < 1e-3f) return own;
+  // A cut fill shows part of the picture over part of the rect: the whole picture's size is the same.
+  const glm::vec2 whole = glm::abs(rectSize) / shown;
+  if (!(whole.x < 4096.0f && whole.y < 4096.0f)) return own;
+  const TextureId sized = sizedSprites_.At(name, SpriteLibrary::Image(name), glm::ivec2(glm::round(whole)));
+  return sized ? sized : own;
 }
 
 MeshId ViewSystem::Mesh(const std::shared_ptr<const MeshData>& mesh) {
@@ -126,7 +142,7 @@ void ViewSystem::AddInterface() {
       o.position = quad->rect.min;
       o.size = quad->rect.size();
       o.colour = quad->tint;
-      o.texture = SpriteTexture(quad->sprite);
+      o.texture = InterfaceSpriteTexture(quad->sprite, o.size, quad->uv);
       o.uvRect = quad->uv;
       if (quad->radial) {
         o.fill = FillMode::Radial;
@@ -144,6 +160,7 @@ void ViewSystem::AddInterface() {
 void ViewSystem::OnDraw() {
   Engine& engine = Engine::Current();
   frame_ = RenderFrame{};
+  sizedSprites_.BeginFrame();
   for (Camera* c : engine.FindObjectsOfType<Camera>()) frame_.cameras.push_back(c->View());
   for (MeshRenderer* m : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!m->enabled() || !m->mesh) continue;

@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/RenderFrame.h"
+#include "platform/view/SizedSpriteCache.h"
 
 #include <glm/vec2.hpp>
 #include <map>
@@ -40,6 +41,9 @@ public:
 
 private:
   TextureId SpriteTexture(const std::string& name);
+  // The sprite as an interface quad of `rect` pixels showing `uv` of it should sample it: resized to the whole
+  // picture's size on screen once that size holds still, else the sprite's own texture.
+  TextureId InterfaceSpriteTexture(const std::string& name, glm::vec2 rectSize, glm::vec4 uv);
   MeshId Mesh(const std::shared_ptr<const MeshData>& mesh);
   void ForgetUnusedMeshes();
   void AddInterface();
@@ -58,6 +62,7 @@ private:
   RenderFrame frame_;
   std::map<const MeshData*, CachedMesh> meshes_;
   std::map<std::string, TextureId, std::less<>> sprites_;
+  SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
   bool drewFrame_ = false;
 };

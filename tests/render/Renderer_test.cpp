@@ -250,6 +250,48 @@ TEST_F(RendererTest, InterfaceQuadsScaleClipAndFill) {
   EXPECT_LT(At(int(375 * k), int(100 * k)).g, 0.05f);
 }
 
+// A quad showing its texture texel for pixel is sampled without filtering, even off the pixel grid, where a
+// bilinear look-up would blend neighbouring texels; a stretched quad keeps the filter.
+TEST_F(RendererTest, InterfaceQuadsShownTexelForPixelStaySharp) {
+  std::vector<uint8_t> checker(8 * 8 * 4);
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) {
+      const uint8_t v = (x + y) % 2 ? 255 : 0;
+      uint8_t* p = &checker[size_t(y * 8 + x) * 4];
+      p[0] = p[1] = p[2] = v;
+      p[3] = 255;
+    }
+  const fw::TextureId texture = renderer_->CreateTexture(8, 8, checker.data());
+  fw::RenderFrame frame;
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  frame.cameras = {cam};
+  fw::OverlayQuad exact;
+  exact.position = {100.5f, 100.5f};
+  exact.size = {8, 8};
+  exact.texture = texture;
+  fw::OverlayQuad stretched = exact;
+  stretched.position = {200, 100};
+  stretched.size = {32, 32};
+  frame.interface = {exact, stretched};
+  Draw(frame);
+  EXPECT_EQ(renderer_->Stats().nearestQuads, 1);
+  int blended = 0;
+  for (int y = 101; y < 108; ++y)
+    for (int x = 101; x < 108; ++x) {
+      const float l = At(x, y).Luma();
+      if (l > 0.1f && l < 0.9f) ++blended;
+    }
+  EXPECT_EQ(blended, 0);
+  int inBetween = 0;
+  for (int x = 200; x < 232; ++x) {
+    const float l = At(x, 115).Luma();
+    if (l > 0.2f && l < 0.8f) ++inBetween;
+  }
+  EXPECT_GT(inBetween, 4);
+  renderer_->DestroyTexture(texture);
+}
+
 TEST_F(RendererTest, DestroyedIdsDrawNothingEvenWhenTheirSlotIsReused) {
   fw::RenderFrame frame;
   fw::CameraView cam;
