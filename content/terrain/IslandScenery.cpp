@@ -79,7 +79,6 @@ fw::GameObject& BuildIslandTerrain(fw::Engine& engine, const IslandTerrainDef& d
 
   fw::GameObject& water = engine.CreateObject("Water", &root);
   fw::MeshRenderer& sea = Draw(water, meshes.water);
-  sea.material.colour = {1.0f, 1.0f, 1.0f, 0.82f};
   sea.material.castShadows = false;
   Draw(engine.CreateObject("Trees", &root), meshes.trees);
   Draw(engine.CreateObject("Rocks", &root), meshes.rocks);

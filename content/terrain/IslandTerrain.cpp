@@ -58,6 +58,13 @@ float Fbm(float x, float z, uint32_t seed) {
 glm::vec4 Rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 glm::vec4 Vary(glm::vec4 c, float amount) { return glm::vec4(glm::clamp(glm::vec3(c) * amount, 0.0f, 1.0f), c.a); }
 
+// The sand under shallow water, and the whole sea floor.
+const glm::vec4 kWetSand = Rgb(0.64f, 0.58f, 0.42f);
+// The sea is drawn opaque, with this much of the floor's colour mixed in: the look of water that lets a little
+// of the sand through, at the price of a plain surface (a blended one costs a software rasteriser about 2 ms
+// a frame wherever the sea is in view).
+constexpr float kFloorThroughWater = 0.18f;
+
 } // namespace
 
 IslandTerrain::IslandTerrain(const IslandTerrainDef& def) : def_(def) {
@@ -266,7 +273,7 @@ fw::NavGeometry IslandTerrain::Navigation() const {
 fw::MeshData IslandTerrain::GroundMesh() const {
   fw::MeshData m;
   const int n = def_.cells;
-  const glm::vec4 sand = Rgb(0.87f, 0.79f, 0.56f), wetSand = Rgb(0.64f, 0.58f, 0.42f);
+  const glm::vec4 sand = Rgb(0.87f, 0.79f, 0.56f), wetSand = kWetSand;
   const glm::vec4 grass = Rgb(0.42f, 0.64f, 0.28f), darkGrass = Rgb(0.30f, 0.50f, 0.22f);
   const glm::vec4 rock = Rgb(0.52f, 0.50f, 0.46f), dirt = Rgb(0.62f, 0.54f, 0.36f), meadow = Rgb(0.5f, 0.68f, 0.3f);
   auto colour = [&](glm::vec3 centre, glm::vec3 normal, int i, int j) {
@@ -293,19 +300,8 @@ fw::MeshData IslandTerrain::GroundMesh() const {
         LowPolyMesh::Triangle(m, p, q, r, colour((p + q + r) / 3.0f, normal, i * 2 + (p == a && q == c ? 0 : 1), j));
       }
     }
-  // The sea floor runs on beyond the map's square, under the water.
-  const float h = 0.5f * def_.size, far = 3.0f * def_.size;
-  const glm::vec4 floor = wetSand;
-  auto quad = [&](glm::vec3 p0, glm::vec3 p1, glm::vec3 p2, glm::vec3 p3) {
-    LowPolyMesh::Triangle(m, p0, p2, p1, floor);
-    LowPolyMesh::Triangle(m, p0, p3, p2, floor);
-  };
-  const float y = kSeaFloor;
-  quad({-far, y, -far}, {far, y, -far}, {far, y, -h}, {-far, y, -h});
-  quad({-far, y, h}, {far, y, h}, {far, y, far}, {-far, y, far});
-  quad({-far, y, -h}, {-h, y, -h}, {-h, y, h}, {-far, y, h});
-  quad({h, y, -h}, {far, y, -h}, {far, y, h}, {h, y, h});
-  // Those quads were given clockwise from above; make sure every face looks up.
+  // Nothing is drawn of the sea floor beyond the map's square: the opaque sea covers it everywhere.
+  // Every face looks up, whatever the winding it was given.
   for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
     if (m.normals[m.indices[t]].y < 0.0f) {
       std::swap(m.indices[t + 1], m.indices[t + 2]);
@@ -333,7 +329,7 @@ fw::MeshData IslandTerrain::WaterMesh() const {
     for (int i = 0; i < cells; ++i) {
       const glm::vec3 corner(-far + float(i) * step, y, -far + float(j) * step);
       const float shade = 0.95f + 0.08f * Hash(i, j, def_.seed + 77u);
-      const glm::vec4 colour = Vary(Rgb(0.22f, 0.55f, 0.72f), shade);
+      const glm::vec4 colour = glm::mix(Vary(Rgb(0.22f, 0.55f, 0.72f), shade), kWetSand, kFloorThroughWater);
       const bool overMap = corner.x < half && corner.x + step > -half && corner.z < half && corner.z + step > -half;
       const int n = overMap ? split : 1;
       const float edge = step / float(n);
