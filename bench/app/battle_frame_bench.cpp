@@ -2,7 +2,7 @@
 // clearing the screen), 1280x720, in one run, and the cost of one fixed step of the player's side (movement with
 // its forward and ground rays, the status's regeneration and energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
-#include "SceneFrameRig.h"
+#include "tests/support/SceneFrameRig.h"
 
 #include "battle/opponents/DinoPlay_MissionDetailController.h"
 #include "battle/player/DinoPlay_CharacterController.h"

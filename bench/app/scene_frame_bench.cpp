@@ -2,7 +2,7 @@
 // running dinosaur, the main menu and the balances) against an empty frame (a camera clearing the screen),
 // 1280x720, each in one run.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
-#include "SceneFrameRig.h"
+#include "tests/support/SceneFrameRig.h"
 
 #include "platform/core/Engine.h"
 #include "platform/view/Camera.h"

@@ -261,6 +261,8 @@ HomeSetObjects BuildHomeSet(fw::Engine& e) {
   auto& view = camera.AddComponent<fw::Camera>();
   view.fieldOfView = set::kCameraFieldOfView;
   view.farClipPlane = 120.0f;
+  // The clearing's ground and its ring of hills fill every view below this.
+  view.skyLowestElevation = -4.0f;
   view.skyTop = vec3(0.30f, 0.56f, 0.88f);
   view.skyHorizon = vec3(0.78f, 0.88f, 0.86f);
   camera.transform().localPosition = selection::kMainMenuView;

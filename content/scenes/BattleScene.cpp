@@ -453,6 +453,9 @@ fw::GameObject& BuildCameraRig(fw::Engine& e, const PlayerParts& player) {
   fw::Camera& c = camera.AddComponent<fw::Camera>();
   c.fieldOfView = 50.0f;
   c.farClipPlane = 95.0f;
+  // The ground and the sea reach the far plane in every direction: a view ray further down than this meets
+  // them even from the highest hill.
+  c.skyLowestElevation = -15.0f;
   camera.AddComponent<DinoPlay_CameraEffect>();
 
   // The splash-per-hit overlay (offered to effects) and the low-HP overlay the player's effects show.

@@ -47,6 +47,7 @@ void BuildBestiaryScene(fw::Engine& engine) {
   auto& camera = cameraObject.AddComponent<fw::Camera>();
   camera.fieldOfView = 50.0f;
   camera.farClipPlane = 500.0f;
+  camera.skyLowestElevation = -8.0f;  // the island and the sea fill the view below this
   const float groundY = terrain.Height(0.0f, 0.0f);
   cameraObject.transform().localPosition = {0.0f, groundY + 10.0f, 25.0f};
   cameraObject.transform().LookAt({0.0f, groundY + 1.5f, -1.0f});

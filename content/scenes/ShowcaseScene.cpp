@@ -75,7 +75,9 @@ void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
   fw::GameObject& cam = e.CreateObject("Main Camera");
   cam.transform().localPosition = glm::vec3(0.0f, 7.5f, -15.0f);
   cam.transform().LookAt(glm::vec3(0.0f, 1.0f, 0.0f));
-  cam.AddComponent<fw::Camera>().fieldOfView = 50.0f;
+  fw::Camera& camera = cam.AddComponent<fw::Camera>();
+  camera.fieldOfView = 50.0f;
+  camera.skyLowestElevation = -20.0f;  // the terrain fills the view below this
 
   fw::GameObject& sun = e.CreateObject("Sun");
   sun.transform().LookAt(glm::vec3(-0.45f, -0.8f, 0.4f));

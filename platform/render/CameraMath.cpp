@@ -42,4 +42,34 @@ glm::mat4 LookAtView(glm::vec3 eye, glm::vec3 target) {
   return glm::lookAt(eye, target, up);
 }
 
+std::vector<glm::ivec2> SkyCellRuns(const glm::mat4& invViewProj, int columns, int rows, float lowestElevation) {
+  std::vector<glm::ivec2> runs;
+  if (columns <= 0 || rows <= 0) return runs;
+  if (!(lowestElevation > -90.0f)) {
+    runs.push_back({0, columns * rows});
+    return runs;
+  }
+  // Elevation of the view ray through each grid corner, found as the shader finds the direction.
+  const float lowestSin = std::sin(glm::radians(std::min(lowestElevation, 90.0f)));
+  std::vector<float> up(size_t(columns + 1) * size_t(rows + 1));
+  for (int j = 0; j <= rows; ++j)
+    for (int i = 0; i <= columns; ++i) {
+      const glm::vec2 p = glm::vec2(float(i) / float(columns), float(j) / float(rows)) * 2.0f - 1.0f;
+      const glm::vec4 a = invViewProj * glm::vec4(p, -1.0f, 1.0f), b = invViewProj * glm::vec4(p, 1.0f, 1.0f);
+      const glm::vec3 d = glm::vec3(b) / b.w - glm::vec3(a) / a.w;
+      up[size_t(j) * size_t(columns + 1) + size_t(i)] = glm::length(d) > 0.0f ? glm::normalize(d).y : 1.0f;
+    }
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) {
+      const size_t c = size_t(j) * size_t(columns + 1) + size_t(i), above = c + size_t(columns + 1);
+      if (std::max({up[c], up[c + 1], up[above], up[above + 1]}) < lowestSin) continue;
+      const int cell = j * columns + i;
+      if (!runs.empty() && runs.back().x + runs.back().y == cell)
+        ++runs.back().y;
+      else
+        runs.push_back({cell, 1});
+    }
+  return runs;
+}
+
 } // namespace fw

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 #include <optional>
+#include <vector>
 
 namespace fw {
 
@@ -16,5 +17,9 @@ glm::ivec4 ViewportPixels(const CameraView& camera, glm::ivec2 drawable);
 std::optional<glm::vec3> WorldToScreen(const CameraView& camera, glm::ivec2 drawable, glm::vec3 world);
 // A camera's view matrix from its position and a point it looks at (+Y up).
 glm::mat4 LookAtView(glm::vec3 eye, glm::vec3 target);
+// The sky's screen grid (`columns` x `rows` cells, numbered row by row from the bottom-left, as the sky's
+// vertex shader lays them out) cut to the cells some corner of which looks at least `lowestElevation` degrees
+// above the horizon: runs of consecutive cells, as (first, count). At -90 or below, every cell in one run.
+std::vector<glm::ivec2> SkyCellRuns(const glm::mat4& invViewProj, int columns, int rows, float lowestElevation);
 
 } // namespace fw

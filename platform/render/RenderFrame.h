@@ -69,6 +69,10 @@ struct CameraView {
   glm::vec3 skyTop{0.30f, 0.56f, 0.90f};
   glm::vec3 skyHorizon{0.80f, 0.87f, 0.92f};
   glm::vec3 skyGround{0.55f, 0.60f, 0.58f};
+  // Degrees above the horizon (negative: below it) under which the scene's own ground always hides the sky:
+  // sky cells wholly below it are not drawn. The sky is drawn last, behind everything, and a software
+  // rasteriser pays for every pixel of it that the world hides; -90 draws it everywhere.
+  float skyLowestElevation = -90.0f;
   uint32_t cullingMask = 0xFFFFFFFFu;  // bit n draws layer n
   bool drawBillboards = true;          // billboards, labels and particles
 };

@@ -833,9 +833,12 @@ struct Renderer::Impl {
       glUniform2f(skyLoc.grid, float(gl::kSkyColumns), float(gl::kSkyRows));
       glDepthMask(GL_FALSE);
       glBindVertexArray(emptyVao);
-      glDrawArrays(GL_TRIANGLES, 0, 6 * gl::kSkyColumns * gl::kSkyRows);
+      for (const glm::ivec2& run : SkyCellRuns(invViewProj, gl::kSkyColumns, gl::kSkyRows, camera.skyLowestElevation)) {
+        glDrawArrays(GL_TRIANGLES, 6 * run.x, 6 * run.y);
+        stats.drawCalls++;
+        stats.skyCells += run.y;
+      }
       glDepthMask(GL_TRUE);
-      stats.drawCalls++;
     }
 
     if (!transparent.empty()) {

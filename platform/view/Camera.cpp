@@ -24,6 +24,7 @@ CameraView Camera::View() const {
   v.skyTop = skyTop;
   v.skyHorizon = skyHorizon;
   v.skyGround = skyGround;
+  v.skyLowestElevation = skyLowestElevation;
   v.cullingMask = cullingMask;
   return v;
 }

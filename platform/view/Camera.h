@@ -22,6 +22,7 @@ public:
   glm::vec3 skyTop{0.32f, 0.55f, 0.86f};
   glm::vec3 skyHorizon{0.80f, 0.87f, 0.92f};
   glm::vec3 skyGround{0.55f, 0.60f, 0.58f};
+  float skyLowestElevation = -90.0f; // degrees; see CameraView
   uint32_t cullingMask = 0xFFFFFFFFu;
 
   // The renderer's description of this camera as it stands now.
