@@ -83,12 +83,17 @@ struct Renderer::Impl {
     glm::vec3 lo{0.0f}, hi{0.0f};
   };
   static constexpr float kCellSize = 4.0f;
+  static constexpr size_t kBatchedCasterTriangles = 512;
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
     std::vector<Cell> cells;  // empty for meshes smaller than a few cells
+    // Small meshes keep their triangles' corners (three per triangle, in mesh space): the shadow pass moves
+    // them into the world itself and draws every such caster in one call, where a draw call per body part
+    // would cost more than its few triangles.
+    std::vector<glm::vec3> corners;
     uint32_t generation = 1;
     bool live = false;
   };
@@ -118,6 +123,9 @@ struct Renderer::Impl {
   LitLocations litLoc[kLitVariants]{};
   int litCurrent = -1;  // the variant in use, to skip redundant program switches
   GLint depthMvp = -1;
+  // The shadow pass's one draw of small casters, in world space: [0] one-sided, [1] double-sided.
+  GLuint casterVao[2] = {0, 0}, casterVbo[2] = {0, 0};
+  std::vector<glm::vec3> casterScratch[2];
   struct {
     GLint invViewProj, top, horizon, ground, sunDir, sunColour, grid;
   } skyLoc{};
@@ -167,6 +175,8 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &interfaceVbo);
     glDeleteBuffers(1, &interfaceIbo);
     glDeleteSamplers(1, &nearestSampler);
+    glDeleteVertexArrays(2, casterVao);
+    glDeleteBuffers(2, casterVbo);
     glDeleteFramebuffers(1, &shadowFbo);
     glDeleteTextures(1, &shadowTex);
     glDeleteTextures(1, &shadowMask);
@@ -181,6 +191,7 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &m.ibo);
     m.vao = m.vbo = m.ibo = 0;
     m.indexCount = 0;
+    m.corners = {};
   }
 
   Mesh* FindMesh(MeshId id) {
@@ -271,6 +282,11 @@ struct Renderer::Impl {
     for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::length(p - m.centre));
     m.indexCount = GLsizei(indices.size());
     m.cells = SplitIntoCells(data.positions, lo, hi, indices);
+    m.corners.clear();
+    if (m.cells.empty() && indices.size() / 3 <= kBatchedCasterTriangles) {
+      m.corners.reserve(indices.size());
+      for (uint32_t i : indices) m.corners.push_back(data.positions[i]);
+    }
 
     if (!m.vao) {
       glGenVertexArrays(1, &m.vao);
@@ -502,6 +518,11 @@ struct Renderer::Impl {
           setup.MarkCaster(a, b);
         }
       }
+      if (!m->corners.empty()) {
+        std::vector<glm::vec3>& out = casterScratch[item.material.doubleSided ? 1 : 0];
+        for (const glm::vec3& p : m->corners) out.emplace_back(item.model * glm::vec4(p, 1.0f));
+        continue;
+      }
       if (item.material.doubleSided) glDisable(GL_CULL_FACE);
       const glm::mat4 mvp = setup.lightViewProj * item.model;
       glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
@@ -509,7 +530,23 @@ struct Renderer::Impl {
       glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
       if (item.material.doubleSided) glEnable(GL_CULL_FACE);
       stats.drawCalls++;
+      stats.shadowDrawCalls++;
       stats.shadowTriangles += m->indexCount / 3;
+    }
+    glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(setup.lightViewProj));
+    for (int k = 0; k < 2; ++k) {
+      std::vector<glm::vec3>& corners = casterScratch[k];
+      if (corners.empty()) continue;
+      if (k == 1) glDisable(GL_CULL_FACE);
+      glBindVertexArray(casterVao[k]);
+      glBindBuffer(GL_ARRAY_BUFFER, casterVbo[k]);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(corners.size() * sizeof(glm::vec3)), corners.data(), GL_STREAM_DRAW);
+      glDrawArrays(GL_TRIANGLES, 0, GLsizei(corners.size()));
+      if (k == 1) glEnable(GL_CULL_FACE);
+      stats.drawCalls++;
+      stats.shadowDrawCalls++;
+      stats.shadowTriangles += int(corners.size() / 3);
+      corners.clear();
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
@@ -1113,6 +1150,15 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, fill)));
   r.EnsureInterfaceIndices(256);
   glBindVertexArray(0);
+  glGenVertexArrays(2, r.casterVao);
+  glGenBuffers(2, r.casterVbo);
+  for (int k = 0; k < 2; ++k) {
+    glBindVertexArray(r.casterVao[k]);
+    glBindBuffer(GL_ARRAY_BUFFER, r.casterVbo[k]);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  }
+  glBindVertexArray(0);
   glGenSamplers(1, &r.nearestSampler);
   glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
   glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
@@ -1252,6 +1298,9 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
   for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, world, shadow, stats_);
   stats_.worldSize = world;
   if (scaled) r.PresentWorld(drawable);
+  // Hands the world to the rasteriser now: a software one then draws it while this thread prepares the
+  // interface, instead of starting on everything at the swap.
+  glFlush();
   r.DrawInterface(frame, drawable, stats_);
   glBindVertexArray(0);
 }

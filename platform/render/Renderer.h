@@ -33,6 +33,7 @@ struct RenderStats {
   int drawCalls = 0;
   int triangles = 0;         // in the main passes (not counting the shadow pass)
   int shadowTriangles = 0;
+  int shadowDrawCalls = 0;   // of drawCalls, those of the shadow pass
   int culled = 0;            // draw items skipped by frustum culling, over all cameras
   int shadowLookups = 0;     // draws made with the shadow look-up (receivers reaching into the shadow map's box)
   int lookupTriangles = 0;   // triangles drawn with it: large receivers take it only in cells a caster can shade

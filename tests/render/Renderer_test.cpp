@@ -175,6 +175,54 @@ TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
   renderer_->DestroyMesh(flat);
 }
 
+// Small casters (body parts, props) go into the shadow map together, moved into the world on the CPU: each
+// still throws its shadow where its own model matrix puts it, mirrored and double-sided ones included.
+TEST_F(RendererTest, SmallCastersShareOneShadowDrawAndEachCastsItsShadow) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  fw::RenderFrame& frame = scene.frame;
+  frame.draws.clear();
+  frame.particles.clear();
+  frame.interface.clear();
+  frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 40.0f, 12.0f), glm::vec3(0.0f));
+  frame.light.direction = glm::normalize(glm::vec3(0.7f, -0.5f, -0.5f));
+  const fw::MeshId flat = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fw::MeshBuilder::Plane(
+      30.0f, 30.0f, 7, 7, [](float, float) { return 0.0f; },
+      [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); })));
+  fw::DrawItem ground;
+  ground.mesh = flat;
+  ground.material.vertexColours = true;
+  ground.material.castShadows = false;
+  frame.draws.push_back(ground);
+  const glm::vec3 at[4] = {{-9.0f, 1.0f, 9.0f}, {-3.0f, 1.0f, 9.0f}, {-9.0f, 1.0f, 2.0f}, {-3.0f, 1.0f, 2.0f}};
+  for (int i = 0; i < 4; ++i) {
+    fw::DrawItem crate;
+    crate.mesh = scene.crate;
+    crate.model = glm::translate(glm::mat4(1.0f), at[i]);
+    if (i == 2) crate.model = glm::scale(crate.model, glm::vec3(-1.0f, 1.0f, 1.0f));  // mirrored
+    crate.material.doubleSided = i == 3;
+    frame.draws.push_back(crate);
+  }
+  const glm::vec3 travel = glm::normalize(frame.light.direction);
+  Draw(frame);
+  // One draw for the four crates' shadows, one-sided and double-sided apart.
+  EXPECT_EQ(renderer_->Stats().shadowDrawCalls, 2);
+  std::vector<float> shadowed;
+  for (const glm::vec3& p : at) {
+    const glm::vec3 top = p + glm::vec3(0.0f, 1.0f, 0.0f);
+    shadowed.push_back(Around(Screen(frame, top + travel * (top.y / -travel.y))).Luma());
+  }
+  frame.light.shadows = false;
+  Draw(frame);
+  for (int i = 0; i < 4; ++i) {
+    const glm::vec3 top = at[i] + glm::vec3(0.0f, 1.0f, 0.0f);
+    EXPECT_LT(shadowed[size_t(i)], Around(Screen(frame, top + travel * (top.y / -travel.y))).Luma() * 0.8f)
+        << "crate " << i << " casts no shadow";
+  }
+  renderer_->DestroyMesh(flat);
+}
+
 TEST_F(RendererTest, FadeAndBloodOverlaysDarkenTheFrame) {
   fenwold_demo::DemoScene scene;
   scene.Build(*renderer_);
