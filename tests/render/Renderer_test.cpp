@@ -80,6 +80,27 @@ protected:
     return s ? glm::vec2(*s) : glm::vec2(0.0f);
   }
 
+  // The demo's light over a flat 30 m receiver that casts nothing, seen from high above; the demo's own draws
+  // are left out. `flat` gets the receiver's mesh, for the test to destroy.
+  static fw::RenderFrame FlatGroundFrame(fenwold_demo::DemoScene& scene, fw::MeshId* flat) {
+    scene.Build(*renderer_);
+    scene.Compose();
+    fw::RenderFrame frame = scene.frame;
+    frame.draws.clear();
+    frame.particles.clear();
+    frame.interface.clear();
+    frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 40.0f, 12.0f), glm::vec3(0.0f));
+    *flat = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fw::MeshBuilder::Plane(
+        30.0f, 30.0f, 7, 7, [](float, float) { return 0.0f; },
+        [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); })));
+    fw::DrawItem ground;
+    ground.mesh = *flat;
+    ground.material.vertexColours = true;
+    ground.material.castShadows = false;
+    frame.draws.push_back(ground);
+    return frame;
+  }
+
   static fw::Window* window_;
   static fw::Renderer* renderer_;
   glm::ivec2 size_{0};
@@ -138,21 +159,8 @@ TEST_F(RendererTest, DemoSceneIsLitShadowedAndHasASky) {
 // 30 m ground leaves most of it on the plain shader, and its shadow is still there.
 TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
   fenwold_demo::DemoScene scene;
-  scene.Build(*renderer_);
-  scene.Compose();  // the demo's light and camera settings; its draws are replaced
-  fw::RenderFrame& frame = scene.frame;
-  frame.draws.clear();
-  frame.particles.clear();
-  frame.interface.clear();
-  frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 40.0f, 12.0f), glm::vec3(0.0f));
-  fw::DrawItem ground;
-  const fw::MeshId flat = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fw::MeshBuilder::Plane(
-      30.0f, 30.0f, 7, 7, [](float, float) { return 0.0f; },
-      [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); })));
-  ground.mesh = flat;
-  ground.material.vertexColours = true;
-  ground.material.castShadows = false;
-  frame.draws.push_back(ground);
+  fw::MeshId flat;
+  fw::RenderFrame frame = FlatGroundFrame(scene, &flat);
   fw::DrawItem crate;
   crate.mesh = scene.crate;
   const glm::vec3 crateAt(-10.0f, 1.0f, 10.0f);
@@ -179,22 +187,9 @@ TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
 // still throws its shadow where its own model matrix puts it, mirrored and double-sided ones included.
 TEST_F(RendererTest, SmallCastersShareOneShadowDrawAndEachCastsItsShadow) {
   fenwold_demo::DemoScene scene;
-  scene.Build(*renderer_);
-  scene.Compose();
-  fw::RenderFrame& frame = scene.frame;
-  frame.draws.clear();
-  frame.particles.clear();
-  frame.interface.clear();
-  frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 40.0f, 12.0f), glm::vec3(0.0f));
+  fw::MeshId flat;
+  fw::RenderFrame frame = FlatGroundFrame(scene, &flat);
   frame.light.direction = glm::normalize(glm::vec3(0.7f, -0.5f, -0.5f));
-  const fw::MeshId flat = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fw::MeshBuilder::Plane(
-      30.0f, 30.0f, 7, 7, [](float, float) { return 0.0f; },
-      [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); })));
-  fw::DrawItem ground;
-  ground.mesh = flat;
-  ground.material.vertexColours = true;
-  ground.material.castShadows = false;
-  frame.draws.push_back(ground);
   const glm::vec3 at[4] = {{-9.0f, 1.0f, 9.0f}, {-3.0f, 1.0f, 9.0f}, {-9.0f, 1.0f, 2.0f}, {-3.0f, 1.0f, 2.0f}};
   for (int i = 0; i < 4; ++i) {
     fw::DrawItem crate;
