@@ -84,9 +84,11 @@ public:
   void SetWorldScale(float scale);
   float WorldScale() const;
   static constexpr float kDefaultWorldScale = 1.0f;
-  // Shadow map edge in texels (clamped to 64 .. what the context allows).
+  // Shadow map edge in texels (clamped to 64 .. what the context allows). The default keeps a dinosaur's
+  // shadow crisp over a scene's usual shadow box while a software rasteriser clears and fills it in about a
+  // millisecond, which the frame waits for before anything can look it up.
   void SetShadowMapSize(int size);
-  static constexpr int kDefaultShadowMapSize = 1024;
+  static constexpr int kDefaultShadowMapSize = 768;
 
 private:
   Renderer();
