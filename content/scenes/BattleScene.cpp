@@ -318,7 +318,9 @@ World BuildWorld(fw::Engine& e) {
   fw::GameObject& sun = e.CreateObject("Sun");
   sun.transform().LookAt(vec3(-0.45f, -0.85f, 0.35f));
   fw::SceneLighting& light = sun.AddComponent<fw::SceneLighting>();
-  light.sun.shadowRadius = 28.0f;
+  // Shadows reach some 40 m from the camera, where the fog begins: further out they would be small on screen,
+  // and every metre of shadowed ground costs a look-up per pixel.
+  light.sun.shadowRadius = 22.0f;
   // The fog closes the view before the far plane, so the island's distant tiles are neither drawn nor missed.
   light.fog.start = 40.0f;
   light.fog.end = 92.0f;
