@@ -300,13 +300,8 @@ fw::MeshData IslandTerrain::GroundMesh() const {
         LowPolyMesh::Triangle(m, p, q, r, colour((p + q + r) / 3.0f, normal, i * 2 + (p == a && q == c ? 0 : 1), j));
       }
     }
-  // Nothing is drawn of the sea floor beyond the map's square: the opaque sea covers it everywhere.
-  // Every face looks up, whatever the winding it was given.
-  for (size_t t = 0; t + 2 < m.indices.size(); t += 3)
-    if (m.normals[m.indices[t]].y < 0.0f) {
-      std::swap(m.indices[t + 1], m.indices[t + 2]);
-      for (size_t k = 0; k < 3; ++k) m.normals[m.indices[t + k]] = -m.normals[m.indices[t + k]];
-    }
+  // Nothing is drawn of the sea floor beyond the map's square: the opaque sea covers it everywhere. (A height
+  // field's triangles, wound as above, all face up.)
   return m;
 }
 

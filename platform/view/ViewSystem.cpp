@@ -27,7 +27,6 @@ ViewSystem::ViewSystem(Renderer& renderer, FontAtlas& atlas, UiSystem* ui)
                     [&renderer](TextureId id) { renderer.DestroyTexture(id); }) {}
 
 ViewSystem::~ViewSystem() {
-  sizedSprites_.Clear();
   for (auto& [key, m] : meshes_) renderer_.DestroyMesh(m.id);
   for (auto& [name, t] : sprites_) renderer_.DestroyTexture(t);
   for (TextureId t : glyphPages_) renderer_.DestroyTexture(t);
