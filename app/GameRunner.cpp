@@ -160,6 +160,7 @@ int RunGame(const Options& options) {
     fw::PhysicsWorld physics(engine); // takes its part in the physics steps by itself
     fw::NavigationSystem navigation(engine); // agents move after the per-frame hooks
     fw::AnimationSystem animation(engine);
+    animation.SetPosing(presentation != nullptr); // headless, bones would pose for no one
     engine.AddSystem(&animation);
     if (presentation) engine.AddSystem(&presentation->view());
     RegisterWorldTaps(presentation.get());

@@ -54,6 +54,7 @@ struct HeadlessGame {
   fw::AnimationSystem animation{engine};
   HeadlessGame() {
     ui.SetDrawn(false);
+    animation.SetPosing(false);
     engine.AddSystem(&input);
     engine.AddSystem(&ui);
     engine.AddSystem(&autopilot);

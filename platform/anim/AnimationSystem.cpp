@@ -59,7 +59,7 @@ void AnimationSystem::OnAnimate(float dt) {
   pass_ = animators_;
   for (const Handle h : pass_) {
     auto* animator = static_cast<Animator*>(engine_.ResolveComponent(h));
-    if (animator && animator->isActiveAndEnabled()) animator->Advance(dt);
+    if (animator && animator->isActiveAndEnabled()) animator->Advance(dt, posing_);
   }
 }
 

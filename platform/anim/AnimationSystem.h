@@ -28,6 +28,11 @@ public:
   // `dt` is the frame's game time: 0 at time scale 0, when nothing moves and no event fires.
   void OnAnimate(float dt) override;
 
+  // Whether the animators pose their bones (on by default). Off for a run that draws nothing: bones only
+  // show the animation, while clip time, events and transitions go on exactly as before.
+  void SetPosing(bool on) { posing_ = on; }
+  bool posing() const { return posing_; }
+
   // Animators currently taking part (active and enabled).
   size_t animatorCount() const { return animators_.size(); }
 
@@ -41,6 +46,7 @@ private:
 
   Engine& engine_;
   std::vector<Handle> animators_; // in enable order
+  bool posing_ = true;
   std::vector<Handle> pass_; // this frame's list: animators enabled or hidden by clip events do not disturb it
 };
 

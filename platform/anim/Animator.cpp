@@ -319,13 +319,13 @@ bool Animator::FireEvents(int state, double t0, double t1) {
   return true;
 }
 
-void Animator::Advance(float dt) {
+void Animator::Advance(float dt, bool pose) {
   if (!machine_ || state_ < 0) return;
   if (!bound_) Rebind();
   const double step = static_cast<double>(dt) * std::max(speed, 0.0f);
   if (!(step > 0.0)) {
     // Nothing moves at time scale 0, but a Play or a new machine while paused still shows its first pose.
-    if (poseDirty_) ApplyPose();
+    if (poseDirty_ && pose) ApplyPose();
     return;
   }
   // Held for the step: an event handler may give this animator another machine.
@@ -349,7 +349,8 @@ void Animator::Advance(float dt) {
       next_ = -1;
     }
   }
-  ApplyPose();
+  poseDirty_ = true;
+  if (pose) ApplyPose();
 }
 
 } // namespace fw

@@ -95,8 +95,10 @@ public:
   // How many of the machine's bones were found below this object.
   size_t boundBoneCount() const;
 
-  // One animation step of `dt` game seconds (AnimationSystem calls it; `speed` is applied here).
-  void Advance(float dt);
+  // One animation step of `dt` game seconds (AnimationSystem calls it; `speed` is applied here). Without
+  // `pose` the step keeps time, fires events and takes transitions but leaves the bones as they are (a run
+  // that draws nothing); the next posed step catches the bones up.
+  void Advance(float dt, bool pose = true);
 
   void Start() override;
   void OnEnable() override;

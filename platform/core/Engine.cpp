@@ -322,6 +322,7 @@ void Engine::RemoveComponentNow(Component& c) {
   freeComponents_.push_back(c.handle_.index);
   for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &byClass_[c.ClassIndex()]})
     std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+  listsHaveGaps_ = true;
 }
 
 void Engine::DestroyNow(GameObject& object) {
@@ -355,6 +356,8 @@ void Engine::ProcessRemovals() {
     for (const ObjectRef& r : objs)
       if (GameObject* o = r.get()) DestroyNow(*o);
   }
+  if (!listsHaveGaps_) return;
+  listsHaveGaps_ = false;
   for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_})
     list->erase(std::remove(list->begin(), list->end(), nullptr), list->end());
   for (std::vector<Component*>& list : byClass_) list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());

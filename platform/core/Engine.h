@@ -237,6 +237,7 @@ private:
 
   std::vector<Component*> components_; // creation order; null where removed, compacted at frame end
   std::vector<std::vector<Component*>> byClass_;  // the same, by class number; compacted with it
+  bool listsHaveGaps_ = false; // a removal left nulls in the lists above
   uint64_t nextSerial_ = 1;
   // The components whose class has each per-frame hook, in the same order and kept the same way.
   std::vector<Component*> updaters_, lateUpdaters_, fixedUpdaters_;

@@ -300,6 +300,8 @@ struct PhysicsWorld::Impl {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(ToBt(gravity));
+    // Only bodies have their bounds refreshed each step; a static collider's are refreshed where it is placed.
+    world->setForceUpdateAllAabbs(false);
   }
   ~Impl() {
     for (auto& [id, p] : proxies) RemoveFromWorld(*p);
@@ -503,6 +505,9 @@ void PhysicsWorld::Impl::Rebuild(Proxy& p, const Pose& pose, const ColliderShape
     p.co = std::make_unique<btCollisionObject>();
     p.co->setCollisionShape(shape);
     p.co->setCollisionFlags(p.co->getCollisionFlags() | btCollisionObject::CF_STATIC_OBJECT);
+    // Asleep, as Bullet keeps its own static bodies: the step then leaves its bounds alone (Place refreshes
+    // them). Pairs and rays do not depend on it: the dispatcher's filter decides which pairs are tested.
+    p.co->setActivationState(ISLAND_SLEEPING);
   } else {
     const bool dynamic = p.kind == BodyKind::Dynamic && rb;
     const btScalar mass = dynamic ? std::max(rb->mass, kMinMass) : 0.0f;

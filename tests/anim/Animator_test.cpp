@@ -365,6 +365,23 @@ TEST_F(RigTest, BoneFollowsItsTrackAndBlendsBetweenStates) {
   EXPECT_EQ(jaw->transform().localScale, glm::vec3(3.0f));
 }
 
+// A run that draws nothing does not pose bones, but the machine runs on exactly as it would: same states,
+// same blend; posing again puts the bones where the animation has got to.
+TEST_F(RigTest, WithoutPosingTheMachineRunsOnAndTheBonesCatchUpLater) {
+  Animator& a = Animated(RigMachine());
+  GameObject* jaw = Rig(a.gameObject());
+  animation.SetPosing(false);
+  Frames(16);
+  a.SetBool("Shut", true);
+  Frames(5); // into the 0.5 s blend, as in the posed run above
+  EXPECT_EQ(Status(a), "Open>Held");
+  EXPECT_EQ(jaw->transform().localPosition, glm::vec3(0.0f)) << "no pose was written";
+  animation.SetPosing(true);
+  Frames(4);
+  EXPECT_FALSE(a.IsInTransition());
+  EXPECT_NEAR(jaw->transform().localPosition.y, 4.0f, 1e-5f);
+}
+
 // A character is made from a template: each copy poses its own bones, and parameters set right after the copy
 // (before its first frame) count, as the closing sequence sets "StageClear" on its staged copy.
 TEST_F(RigTest, TemplateCopiesPoseTheirOwnRigs) {
