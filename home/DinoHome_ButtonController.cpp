@@ -61,14 +61,14 @@ fw::GameObject* PageContent(const fw::ObjectRef& shop, size_t page) {
 // Interface content is placed by its UiRect; the transform's position only matters for other objects.
 glm::vec3 ContentPosition(const fw::GameObject& content) {
   if (const auto* rect = content.GetComponent<fw::UiRect>()) return {rect->anchoredPosition, 0.0f};
-  return content.transform().localPosition;
+  return content.transform().localPosition();
 }
 
 void SetContentPosition(fw::GameObject& content, const glm::vec3& position) {
   if (auto* rect = content.GetComponent<fw::UiRect>())
     rect->anchoredPosition = glm::vec2(position);
   else
-    content.transform().localPosition = position;
+    content.transform().SetLocalPosition(position);
 }
 
 } // namespace

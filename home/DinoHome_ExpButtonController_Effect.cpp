@@ -50,5 +50,5 @@ void DinoHome_ExpButtonController_Effect::CheckFillEffect() {
     nowFillValue = 100.0f;
   }
   if (fw::GameObject* bar = Exp_fill.get())
-    bar->transform().localScale = glm::vec3(nowFillValue / 100.0f, 1.0f, 1.0f);
+    bar->transform().SetLocalScale(glm::vec3(nowFillValue / 100.0f, 1.0f, 1.0f));
 }

@@ -53,7 +53,7 @@ void DinoHome_ExpButtonController_Label::SetLabel() {
 }
 
 void DinoHome_ExpButtonController_Label::SetFillExpBar(float percent) {
-  if (fw::GameObject* bar = Exp_fill.get()) bar->transform().localScale = glm::vec3(percent / 100.0f, 1.0f, 1.0f);
+  if (fw::GameObject* bar = Exp_fill.get()) bar->transform().SetLocalScale(glm::vec3(percent / 100.0f, 1.0f, 1.0f));
 }
 
 void DinoHome_ExpButtonController_Label::Upgrade_Button() {

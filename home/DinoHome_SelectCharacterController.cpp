@@ -32,9 +32,9 @@ fw::GameObject* DinoHome_SelectCharacterController::ShowModel(const fw::ObjectRe
   if (index < 0 || index >= static_cast<int>(charModel.size())) return nullptr;
   fw::GameObject* original = charModel[static_cast<size_t>(index)].get();
   if (!original) return nullptr;
-  fw::GameObject& copy = engine.Instantiate(*original, original->transform().localPosition,
-                                            original->transform().localRotation, mount);
-  copy.transform().localPosition = glm::vec3(0.0f);
+  fw::GameObject& copy = engine.Instantiate(*original, original->transform().localPosition(),
+                                            original->transform().localRotation(), mount);
+  copy.transform().SetLocalPosition(glm::vec3(0.0f));
   // A model kept as a hidden scene object (rather than a template) is copied hidden; the copy is shown.
   copy.SetActive(true);
   return &copy;

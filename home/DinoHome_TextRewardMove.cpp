@@ -20,6 +20,6 @@ void DinoHome_TextRewardMove::Update() {
     rect->anchoredPosition += glm::vec2(step.x, step.y);
   } else {
     fw::Transform& t = transform();
-    t.localPosition += t.localRotation * step;
+    t.SetLocalPosition(t.localPosition() + t.localRotation() * step);
   }
 }

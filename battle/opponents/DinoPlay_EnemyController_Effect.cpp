@@ -56,8 +56,8 @@ void DinoPlay_EnemyController_Effect::ShowDamageTextEffect(const std::string& dm
   if (!original) return;
   fw::Engine& engine = gameObject().engine();
   fw::GameObject& copy = engine.Instantiate(*original, original->parent());
-  copy.transform().localPosition = original->transform().localPosition;
-  copy.transform().localRotation = original->transform().localRotation;
+  copy.transform().SetLocalPosition(original->transform().localPosition());
+  copy.transform().SetLocalRotation(original->transform().localRotation());
   if (auto* text = copy.GetComponent<fw::Text>()) text->text = dmg;
   copy.SetActive(true);
   engine.Destroy(copy, kLongEffectLifetime);

@@ -38,7 +38,7 @@ void DinoPlay_OpponentController::Start() {
   agent = gameObject().GetComponent<fw::NavMeshAgent>();
   if (const auto* capsule = gameObject().GetComponent<fw::CapsuleCollider>()) {
     const glm::vec3 c = capsule->center;
-    rayCastPost = glm::vec3(c.x, c.y, c.z + capsule->radius) * transform().localScale.z;
+    rayCastPost = glm::vec3(c.x, c.y, c.z + capsule->radius) * transform().localScale().z;
   }
   RandomMove();
 }

@@ -26,7 +26,7 @@ void DinoPlay_OpponentStatusController::SetHPBar() {
   if (fw::Text* t = name_text.get()) t->text = name;
   if (fw::GameObject* fill = HP_fill.get()) {
     const float fraction = maxHP > 0.0 ? static_cast<float>(HP / maxHP) : 0.0f;
-    fill->transform().localScale = glm::vec3(fraction, 1.0f, 1.0f);
+    fill->transform().SetLocalScale(glm::vec3(fraction, 1.0f, 1.0f));
   }
 }
 

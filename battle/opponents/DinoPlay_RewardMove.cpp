@@ -17,5 +17,5 @@ void DinoPlay_RewardMove::Update() {
     return;
   }
   fw::Transform& t = transform();
-  t.localPosition += t.localRotation * step;
+  t.SetLocalPosition(t.localPosition() + t.localRotation() * step);
 }

@@ -9,7 +9,7 @@
 
 void DinoPlay_SpecialEffect_Camera::Start() {
   StaticDinoPlay_SpecialEffect_Camera::CameraEffect = this;
-  if (const fw::GameObject* rig = gameObject().parent()) positionTemp = rig->transform().localPosition;
+  if (const fw::GameObject* rig = gameObject().parent()) positionTemp = rig->transform().localPosition();
 }
 
 void DinoPlay_SpecialEffect_Camera::OnDestroy() {
@@ -28,11 +28,11 @@ void DinoPlay_SpecialEffect_Camera::FixedUpdate() {
     const float k = std::clamp(fw::Time::fixedDeltaTime() * speedShake, 0.0f, 1.0f);
     forcePower += (glm::vec3(0.0f) - forcePower) * k;
     if (fw::GameObject* rig = gameObject().parent())
-      rig->transform().localPosition = positionTemp + std::cos(kShakeFrequency * t) * forcePower;
+      rig->transform().SetLocalPosition(positionTemp + std::cos(kShakeFrequency * t) * forcePower);
   }
   if (isCameraCircle) {
-    glm::vec3& local = transform().localPosition;
-    local = glm::vec3(std::sin(t) * kCircleX, std::cos(t) * kCircleY, local.z);
+    const glm::vec3 local = transform().localPosition();
+    transform().SetLocalPosition(glm::vec3(std::sin(t) * kCircleX, std::cos(t) * kCircleY, local.z));
   }
 }
 

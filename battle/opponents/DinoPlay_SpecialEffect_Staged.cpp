@@ -14,8 +14,8 @@ void DinoPlay_SpecialEffect_Staged::OnEnable() {
   if (character >= 0 && static_cast<size_t>(character) < allCharacter.size())
     if (const fw::GameObject* original = allCharacter[static_cast<size_t>(character)].get()) {
       fw::GameObject& copy = engine.Instantiate(*original, &gameObject());
-      copy.transform().localPosition = glm::vec3(0.0f);
-      copy.transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+      copy.transform().SetLocalPosition(glm::vec3(0.0f));
+      copy.transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
       copy.SetActive(true);
       if (fw::GameObject* animated = copy.child(0)) animator = animated->GetComponent<fw::Animator>();
     }

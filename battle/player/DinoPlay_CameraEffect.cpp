@@ -17,7 +17,7 @@ void DinoPlay_CameraEffect::DeclareMessages(fw::MessageTableBuilder<DinoPlay_Cam
 
 void DinoPlay_CameraEffect::Start() {
   StaticDinoPlay_CameraEffect::CameraEffect = this;
-  if (fw::GameObject* rig = gameObject().parent()) positionTemp = rig->transform().localPosition;
+  if (fw::GameObject* rig = gameObject().parent()) positionTemp = rig->transform().localPosition();
 }
 
 void DinoPlay_CameraEffect::Shake(glm::vec3 power, float newSpeed) {
@@ -31,11 +31,11 @@ void DinoPlay_CameraEffect::FixedUpdate() {
     const float factor = std::clamp(fw::Time::fixedDeltaTime() * speedShake, 0.0f, 1.0f);
     forcePower += (glm::vec3(0.0f) - forcePower) * factor;
     if (fw::GameObject* rig = gameObject().parent())
-      rig->transform().localPosition = positionTemp + std::cos(kShakeFrequency * t) * forcePower;
+      rig->transform().SetLocalPosition(positionTemp + std::cos(kShakeFrequency * t) * forcePower);
   }
   if (isCameraCircle) {
-    glm::vec3& p = transform().localPosition;
-    p = glm::vec3(std::sin(t) * kCircleRadius, std::cos(t) * kCircleRadius, p.z);
+    const glm::vec3 p = transform().localPosition();
+    transform().SetLocalPosition(glm::vec3(std::sin(t) * kCircleRadius, std::cos(t) * kCircleRadius, p.z));
   }
 }
 

@@ -55,7 +55,7 @@ void DinoPlay_CharacterController::Start() {
   fw::GameObject& root = gameObject();
   if (const fw::CapsuleCollider* capsule = root.GetComponent<fw::CapsuleCollider>()) {
     const glm::vec3 c = capsule->center;
-    rayCastPost = glm::vec3(c.x, c.y, c.z + capsule->radius) * root.transform().localScale.z;
+    rayCastPost = glm::vec3(c.x, c.y, c.z + capsule->radius) * root.transform().localScale().z;
   }
 }
 
@@ -71,7 +71,7 @@ void DinoPlay_CharacterController::ChangeModelByCharacterIndex() {
       engine.Instantiate(*original, root.transform().position(), root.transform().rotation(), &root);
   model.SetActive(true); // a model kept as a hidden scene object is copied hidden
   fw::GameObject* rig = model.child(0);
-  if (rig && index == 1) rig->transform().localPosition = kFlyerRigOffset;
+  if (rig && index == 1) rig->transform().SetLocalPosition(kFlyerRigOffset);
   animator = rig ? rig->GetComponent<fw::Animator>() : nullptr;
   modelCharacter = model;
 }
@@ -120,7 +120,7 @@ void DinoPlay_CharacterController::Move() {
   speed = deflection * kWalkSpeed * multiRunSpeed;
   speed = CheckEnemyFrontPlayer(speed);
   fw::Transform& t = transform();
-  const float forwardScale = std::max(std::abs(t.localScale.z), 1e-6f);
+  const float forwardScale = std::max(std::abs(t.localScale().z), 1e-6f);
   glm::vec3 to = t.position() + t.forward() * (speed * fw::Time::fixedDeltaTime() / forwardScale);
   float ground = 0.0f;
   const bool onTerrain = GroundHeight(to, &ground);
@@ -143,7 +143,7 @@ void DinoPlay_CharacterController::RotatePlayer(glm::vec3 m) {
   const float k = 180.0f + (360.0f - 180.0f) * std::clamp(v.z, 0.0f, 1.0f);
   const float degreesRight = a * k * 1.3f * fw::Time::fixedDeltaTime();
   // About the body's own up: a positive turn about +Y goes to the left.
-  t.localRotation = glm::normalize(t.localRotation * glm::angleAxis(glm::radians(-degreesRight), kUp));
+  t.SetLocalRotation(glm::normalize(t.localRotation() * glm::angleAxis(glm::radians(-degreesRight), kUp)));
 }
 
 float DinoPlay_CharacterController::CheckEnemyFrontPlayer(float value) const {
@@ -169,8 +169,8 @@ void DinoPlay_CharacterController::CheckFly() {
   const fw::Animator* a = animator.get();
   const float h = a && a->IsName("Run") ? kFlightHeight : 0.0f;
   const float factor = std::clamp(0.2f * static_cast<float>(fw::Time::fixedTime()), 0.0f, 1.0f);
-  glm::vec3& p = model->transform().localPosition;
-  p = p + (glm::vec3(0.0f, h, 0.0f) - p) * factor;
+  const glm::vec3 p = model->transform().localPosition();
+  model->transform().SetLocalPosition(p + (glm::vec3(0.0f, h, 0.0f) - p) * factor);
 }
 
 bool DinoPlay_CharacterController::GroundHeight(glm::vec3 at, float* height) {

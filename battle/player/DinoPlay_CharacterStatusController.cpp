@@ -51,7 +51,7 @@ void SetBarFraction(const fw::ObjectRef& fill, double now, double max) {
   fw::GameObject* bar = fill.get();
   if (!bar) return;
   const double fraction = max > 0.0 ? std::clamp(now / max, 0.0, 1.0) : 0.0;
-  bar->transform().localScale = glm::vec3(static_cast<float>(fraction), 1.0f, 1.0f);
+  bar->transform().SetLocalScale(glm::vec3(static_cast<float>(fraction), 1.0f, 1.0f));
 }
 
 void SetLabel(const fw::Ref<fw::Text>& label, std::string text) {

@@ -71,7 +71,7 @@ fw::GameObject& BuildCrowd(fw::Engine& engine, const std::string& name, int coun
   fw::GameObject& root = engine.CreateObject(name);
   for (int i = 0; i < count; ++i) {
     fw::GameObject& model = engine.CreateObject("Model", &root);
-    model.transform().localPosition = glm::vec3(static_cast<float>(i), 0.0f, 0.0f);
+    model.transform().SetLocalPosition(glm::vec3(static_cast<float>(i), 0.0f, 0.0f));
     model.AddComponent<FootStep>();
     fw::Animator& animator = model.AddComponent<fw::Animator>(machine);
     fw::GameObject* parent = &model;

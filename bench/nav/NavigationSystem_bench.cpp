@@ -52,15 +52,15 @@ void BuildIsland(fw::Engine& engine, int agents) {
   for (int k = 0; k < 60; ++k) {
     fw::GameObject& rock = engine.CreateObject("Rock", &rocks);
     const float x = pos(rng), z = pos(rng);
-    rock.transform().localPosition = {x, Height(x, z), z};
-    rock.transform().localRotation = glm::angleAxis(glm::radians(turn(rng)), glm::vec3(0, 1, 0));
+    rock.transform().SetLocalPosition({x, Height(x, z), z});
+    rock.transform().SetLocalRotation(glm::angleAxis(glm::radians(turn(rng)), glm::vec3(0, 1, 0)));
     rock.AddComponent<fw::NavObstacle>().size = {size(rng), 6.0f, size(rng)};
   }
 
   std::uniform_real_distribution<float> radius(1.0f, 3.0f), speed(2.5f, 7.0f), place(-95.0f, 95.0f);
   for (int k = 0; k < agents; ++k) {
     fw::GameObject& dino = engine.CreateObject("Dino");
-    dino.transform().localPosition = {place(rng), 0.0f, place(rng)};
+    dino.transform().SetLocalPosition({place(rng), 0.0f, place(rng)});
     engine.CreateObject("Model", &dino); // the body the agent carries along
     auto& agent = dino.AddComponent<fw::NavMeshAgent>();
     agent.radius = radius(rng);

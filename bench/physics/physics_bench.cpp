@@ -65,7 +65,7 @@ struct Scene {
     for (int i = 0; i < 200; ++i) {
       const float x = across(rng), z = across(rng);
       fw::GameObject& o = engine.CreateObject("Body" + std::to_string(i));
-      o.transform().localPosition = {x, height(x, z) + 1.0f, z};
+      o.transform().SetLocalPosition({x, height(x, z) + 1.0f, z});
       switch (i % 4) {
         case 0:
         case 1:

@@ -37,7 +37,7 @@ public:
       ground.AddComponent<fw::NavSurface>().SetMesh(geometry.vertices, geometry.indices);
       for (const fw::NavBox& box : geometry.obstacleBoxes) {
         fw::GameObject& rock = e.CreateObject("Obstacle");
-        rock.transform().localPosition = box.center;
+        rock.transform().SetLocalPosition(box.center);
         rock.transform().RotateYaw(-glm::degrees(box.yaw));
         rock.AddComponent<fw::NavObstacle>().size = box.halfExtents * 2.0f;
       }

@@ -26,7 +26,7 @@ constexpr glm::vec3 kLookAt{0.0f, 1.2f, 0.0f};
 
 fw::GameObject& Marker(fw::Engine& e, fw::GameObject& parent, const char* name, glm::vec3 at, bool lookAtStage) {
   fw::GameObject& o = e.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   if (lookAtStage) o.transform().LookAt(parent.transform().TransformPoint(kLookAt));
   return o;
 }
@@ -36,7 +36,7 @@ void StageDressing(fw::Engine& e, fw::GameObject& scene, glm::vec4 ringColour) {
   Marker(e, scene, "CameraPos_1", kCameraVantage, true);
   Marker(e, scene, "Light", {0.0f, 4.0f, 0.0f}, false);
   fw::GameObject& ring = e.CreateObject("Ring", &scene);
-  ring.transform().localPosition = glm::vec3(0.0f, 0.03f, 0.0f);
+  ring.transform().SetLocalPosition(glm::vec3(0.0f, 0.03f, 0.0f));
   fw::MeshRenderer& r = ring.AddComponent<fw::MeshRenderer>();
   r.mesh = std::make_shared<const fw::MeshData>(fw::MeshBuilder::Cylinder(2.6f, 0.05f, 24));
   r.material.colour = ringColour;
@@ -59,7 +59,7 @@ DinoPlay_SpecialEffectController& BuildClosingSequences(fw::Engine& e, const Opp
     if (fw::GameObject* rig = model.Find(kRigObject)) {
       rig->AddComponent<DinoPlay_SpecialEffect_Model>();
       // The flying character's rig stands higher inside its model; on the ground it stands where the battle puts it.
-      if (species.fliesWhenRunning) rig->transform().localPosition = glm::vec3(-0.04f, -0.54f, -0.28f);
+      if (species.fliesWhenRunning) rig->transform().SetLocalPosition(glm::vec3(-0.04f, -0.54f, -0.28f));
     }
     models.push_back(model);
   }
@@ -86,7 +86,7 @@ DinoPlay_SpecialEffectController& BuildClosingSequences(fw::Engine& e, const Opp
   clear.SetActive(false);
 
   fw::GameObject& root = e.CreateObject("EffectCameraRoot", &stage);
-  root.transform().localPosition = kCameraStart;
+  root.transform().SetLocalPosition(kCameraStart);
   root.transform().LookAt(kLookAt);
   fw::GameObject& shake = e.CreateObject("EffectCameraShake", &root);
   fw::GameObject& cameraObject = e.CreateObject("EffectCamera", &shake);

@@ -26,7 +26,7 @@ void Trigger(fw::GameObject& o, float radius) {
 void Mesh(fw::Engine& e, fw::GameObject& parent, const char* name, fw::MeshData mesh, glm::vec3 at,
           glm::vec4 colour, glm::vec3 emission = glm::vec3(0.0f)) {
   fw::GameObject& o = e.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   fw::MeshRenderer& r = o.AddComponent<fw::MeshRenderer>();
   r.mesh = std::make_shared<const fw::MeshData>(fw::MeshBuilder::Faceted(mesh));
   r.material.colour = colour;
@@ -37,7 +37,7 @@ void Mesh(fw::Engine& e, fw::GameObject& parent, const char* name, fw::MeshData 
 
 fw::GameObject& BuildHealingFountain(fw::Engine& e, const std::string& name, glm::vec3 position) {
   fw::GameObject& root = e.CreateObject(name);
-  root.transform().localPosition = position;
+  root.transform().SetLocalPosition(position);
   root.AddComponent<DinoPlay_HealingFountainController>();
   Trigger(root, kFountainHealingRadius);
   fw::MiniMapMarker& marker = root.AddComponent<fw::MiniMapMarker>();
@@ -58,7 +58,7 @@ fw::GameObject& BuildHealingFountain(fw::Engine& e, const std::string& name, glm
        {0.05f, 0.25f, 0.35f});
   Mesh(e, root, "Pillar", fw::MeshBuilder::Cylinder(0.25f, 1.4f, 8), {0.0f, 1.0f, 0.0f}, {0.7f, 0.68f, 0.62f, 1.0f});
   fw::GameObject& glow = e.CreateObject("Glow", &root);
-  glow.transform().localPosition = glm::vec3(0.0f, 0.7f, 0.0f);
+  glow.transform().SetLocalPosition(glm::vec3(0.0f, 0.7f, 0.0f));
   fw::ParticleEmitter& motes = glow.AddComponent<fw::ParticleEmitter>();
   motes.def = fw::ParticlePresets::HealGlow();
   motes.def.rate = 14.0f;

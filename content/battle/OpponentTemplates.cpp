@@ -56,7 +56,7 @@ fw::Text& SmallLabel(fw::Engine& e, fw::GameObject& parent, const char* name, gl
 
 fw::GameObject& WorldCanvas(fw::Engine& e, fw::GameObject& parent, const char* name, glm::vec3 at, glm::vec2 size) {
   fw::GameObject& o = e.CreateObject(name, &parent);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   o.AddComponent<fw::Canvas>().mode = fw::CanvasMode::WorldSpace;
   o.AddComponent<fw::UiRect>().sizeDelta = size;
   return o;
@@ -118,7 +118,7 @@ fw::GameObject& BuildOpponentTemplate(fw::Engine& e, const std::string& template
   const float scale = DinoRigScale(*species, boss);
   fw::GameObject& model = BuildDinosaurModel(e, templateName, &holder, boss);
   const fw::GameObject* headTop = model.Find(kHeadTopObject);
-  const glm::vec3 head = headTop ? headTop->transform().localPosition : glm::vec3(0.0f, 2.0f * scale, 0.0f);
+  const glm::vec3 head = headTop ? headTop->transform().localPosition() : glm::vec3(0.0f, 2.0f * scale, 0.0f);
   fw::GameObject& reward = WorldCanvas(e, root, "RewardEffect", head + glm::vec3(0.0f, 0.6f, 0.0f), {200.0f, 84.0f});
   fw::Text& amount = SmallLabel(e, reward, "Amount", {0.58f, 0.3f}, {150.0f, 36.0f}, 30.0f, kit::kGold);
   amount.text = "+0";

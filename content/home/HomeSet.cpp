@@ -179,7 +179,7 @@ bool Clear(float x, float z) { return StandDistance(x, z) > 3.2f && !(z < 3.0f &
 void BuildClearing(fw::Engine& e) {
   fw::GameObject& clearing = e.CreateObject("HomeClearing");
   fw::MeshRenderer& ground = Draw(e, clearing, "Ground", GroundMesh());
-  ground.gameObject().transform().localPosition = kGroundCentre;
+  ground.gameObject().transform().SetLocalPosition(kGroundCentre);
   ground.material.castShadows = false;
 
   Dice dice{set::kSeed};
@@ -227,8 +227,8 @@ void BuildClearing(fw::Engine& e) {
 // stand's controller.
 fw::GameObject& BuildStand(fw::Engine& e, const char* name, vec3 at) {
   fw::GameObject& stand = e.CreateObject(name);
-  stand.transform().localPosition = at;
-  e.CreateObject("Mount", &stand).transform().localPosition = vec3(0.0f, 0.46f, 0.0f);
+  stand.transform().SetLocalPosition(at);
+  e.CreateObject("Mount", &stand).transform().SetLocalPosition(vec3(0.0f, 0.46f, 0.0f));
 
   fw::MeshData plinth;
   fw::MeshBuilder::Append(plinth, fw::MeshBuilder::Cylinder(1.55f, 0.16f, 12, kStoneDark),
@@ -265,7 +265,7 @@ HomeSetObjects BuildHomeSet(fw::Engine& e) {
   view.skyLowestElevation = -4.0f;
   view.skyTop = vec3(0.30f, 0.56f, 0.88f);
   view.skyHorizon = vec3(0.78f, 0.88f, 0.86f);
-  camera.transform().localPosition = selection::kMainMenuView;
+  camera.transform().SetLocalPosition(selection::kMainMenuView);
   camera.transform().LookAt(selection::kMainMenuView + selection::kViewDirection);
   out.camera = &camera;
 

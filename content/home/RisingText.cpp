@@ -46,7 +46,7 @@ void RisingText::Apply(float t) {
 
   const float popT = popSeconds > 0.0f ? std::min(elapsed_ / popSeconds, 1.0f) : 1.0f;
   const float scale = popScale + (1.0f - popScale) * popT;
-  gameObject().transform().localScale = glm::vec3(scale, scale, 1.0f);
+  gameObject().transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
 
   const float alpha = t <= fadeFrom ? 1.0f : std::max(0.0f, 1.0f - (t - fadeFrom) / (1.0f - fadeFrom));
   size_t i = 0;

@@ -26,7 +26,7 @@ void ScreenFit::LateUpdate() {
   if (screen.x <= 0.0f || screen.y <= 0.0f) return; // not laid out yet
   const glm::vec2 available = parentRect->screenRect().size() / canvas->ScaleFactor(screen);
   const float scale = ScaleFor(available);
-  gameObject().transform().localScale = glm::vec3(scale, scale, 1.0f);
+  gameObject().transform().SetLocalScale(glm::vec3(scale, scale, 1.0f));
   // Centre the whole extent in the room between the margins; the window itself sits half the overhang lower.
   rect->anchoredPosition.y = 0.5f * (marginTop - marginBottom) + 0.5f * overhang * scale;
 }

@@ -31,8 +31,8 @@ std::shared_ptr<const fw::MeshData> Faceted(fw::MeshData mesh) {
 fw::GameObject& Part(fw::Engine& e, fw::GameObject& parent, const std::string& name,
                      std::shared_ptr<const fw::MeshData> mesh, vec3 at, vec4 colour, vec3 scale = vec3(1.0f)) {
   fw::GameObject& o = e.CreateObject(name, &parent);
-  o.transform().localPosition = at;
-  o.transform().localScale = scale;
+  o.transform().SetLocalPosition(at);
+  o.transform().SetLocalScale(scale);
   fw::MeshRenderer& r = o.AddComponent<fw::MeshRenderer>();
   r.mesh = std::move(mesh);
   r.material.colour = colour;
@@ -42,9 +42,9 @@ fw::GameObject& Part(fw::Engine& e, fw::GameObject& parent, const std::string& n
 // A display stand: child 0 is the mount the model stands on, child 1 the plinth.
 fw::GameObject& Stand(fw::Engine& e, const std::string& name, vec3 at) {
   fw::GameObject& stand = e.CreateObject(name);
-  stand.transform().localPosition = at;
+  stand.transform().SetLocalPosition(at);
   fw::GameObject& mount = e.CreateObject("Mount", &stand);
-  mount.transform().localPosition = vec3(0.0f, 0.42f, 0.0f);
+  mount.transform().SetLocalPosition(vec3(0.0f, 0.42f, 0.0f));
   Part(e, stand, "Base", Faceted(fw::MeshBuilder::Cylinder(1.7f, 0.42f, 24, vec4(1.0f))), vec3(0.0f, 0.21f, 0.0f),
        vec4(0.62f, 0.58f, 0.52f, 1.0f));
   Part(e, stand, "Rim", Faceted(fw::MeshBuilder::Cylinder(1.85f, 0.12f, 24, vec4(1.0f))), vec3(0.0f, 0.06f, 0.0f),
@@ -56,7 +56,7 @@ fw::GameObject& Stand(fw::Engine& e, const std::string& name, vec3 at) {
 fw::GameObject& StandInModel(fw::Engine& e, fw::GameObject& parent, const std::string& name, vec4 main,
                              vec4 belly, float size) {
   fw::GameObject& model = e.CreateObject(name, &parent);
-  model.transform().localScale = vec3(size);
+  model.transform().SetLocalScale(vec3(size));
   model.transform().SetLocalEulerAngles(vec3(0.0f, -35.0f, 0.0f));
   fw::GameObject& body = e.CreateObject("Body", &model);
   const auto box = Faceted(fw::MeshBuilder::Box(vec3(1.0f)));
@@ -135,7 +135,7 @@ SelectionScreen BuildSelectionScreen(fw::Engine& e, fw::GameObject& canvas, Dino
     camera = &e.CreateObject("Main Camera");
     camera->AddComponent<fw::Camera>().fieldOfView = 50.0f;
   }
-  camera->transform().localPosition = selection::kMainMenuView;
+  camera->transform().SetLocalPosition(selection::kMainMenuView);
   camera->transform().LookAt(selection::kMainMenuView + selection::kViewDirection);
   out.camera = camera;
 

@@ -35,7 +35,7 @@ void BuildSelectionTestScene(fw::Engine& e) {
         const float v = 0.5f + 0.5f * ((static_cast<int>(x + 200.0f) / 4 + static_cast<int>(z + 200.0f) / 4) % 2);
         return glm::vec4(0.38f + 0.04f * v, 0.56f + 0.05f * v, 0.28f, 1.0f);
       })));
-  ground.transform().localPosition = glm::vec3(8.0f, 0.0f, 10.0f);
+  ground.transform().SetLocalPosition(glm::vec3(8.0f, 0.0f, 10.0f));
 
   fw::GameObject& canvas = ui::Canvas(e, "HomeCanvas");
   fw::GameObject& mainMenu = ui::Fill(e, canvas, "MainMenu");

@@ -90,11 +90,11 @@ UpgradeEffectAssets BuildEffectAssets(fw::Engine& e, fw::GameObject* stand) {
 
   // The anchors stand where the stand is, on a root of their own: the stand's children are numbered.
   fw::GameObject* anchorParent = &e.CreateObject("UpgradeEffectAnchors");
-  anchorParent->transform().localPosition = stand ? stand->transform().position() : kDefaultStandPosition;
+  anchorParent->transform().SetLocalPosition(stand ? stand->transform().position() : kDefaultStandPosition);
   a.upgradePos = &e.CreateObject("upgrade_pos", anchorParent);
-  a.upgradePos->transform().localPosition = kFeetOffset;
+  a.upgradePos->transform().SetLocalPosition(kFeetOffset);
   a.picPos = &e.CreateObject("pic_pos", anchorParent);
-  a.picPos->transform().localPosition = kAboveHeadOffset;
+  a.picPos->transform().SetLocalPosition(kAboveHeadOffset);
 
   a.upgradeSound = HomeClip(e, "upgrade");
   a.evolveSound = HomeClip(e, "evolve");
@@ -296,7 +296,7 @@ void BuildUpgradeTestScene(fw::Engine& e) {
   auto& controller = e.CreateObject("GameController").AddComponent<DinoHome_GameController>();
 
   fw::GameObject& camera = e.CreateObject("Main Camera");
-  camera.transform().localPosition = glm::vec3(0.0f, 2.6f, -7.0f);
+  camera.transform().SetLocalPosition(glm::vec3(0.0f, 2.6f, -7.0f));
   camera.AddComponent<fw::Camera>();
 
   fw::GameObject& canvas = kit::Canvas(e, "HomeCanvas");

@@ -66,7 +66,7 @@ void DinoAnimationCycler::Rebuild(bool boss) {
 
 void DinoAnimationCycler::PlaceLabels(fw::GameObject& model) {
   fw::GameObject* top = model.Find(kHeadTopObject);
-  const glm::vec3 above = top ? top->transform().localPosition : glm::vec3(0.0f, 2.0f, 0.0f);
+  const glm::vec3 above = top ? top->transform().localPosition() : glm::vec3(0.0f, 2.0f, 0.0f);
   if (fw::WorldLabel* label = nameLabel.get()) {
     label->text = boss_ ? species + kBossSuffix : species;
     label->offset = above + glm::vec3(0.0f, 0.5f, 0.0f);
@@ -100,8 +100,9 @@ void DinoAnimationCycler::Update() {
   if (flies_) {
     if (fw::GameObject* model = gameObject().child(0)) {
       const float h = animator && animator->CurrentStateName() == kRunState ? 0.7f : 0.0f;
-      glm::vec3& p = model->transform().localPosition;
-      p = glm::mix(p, glm::vec3(0.0f, h, 0.0f), std::clamp(4.0f * fw::Time::deltaTime(), 0.0f, 1.0f));
+      fw::Transform& t = model->transform();
+      const float k = std::clamp(4.0f * fw::Time::deltaTime(), 0.0f, 1.0f);
+      t.SetLocalPosition(glm::mix(t.localPosition(), glm::vec3(0.0f, h, 0.0f), k));
     }
   }
   const float length = secondsPerState * (IsEnding(steps_[step_]) ? 1.5f : 1.0f);

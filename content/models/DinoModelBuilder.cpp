@@ -27,17 +27,17 @@ void BuildModelInto(fw::Engine& engine, fw::GameObject& root, const DinoSpeciesD
   const float scale = DinoRigScale(species, boss);
 
   fw::GameObject& rig = engine.CreateObject(kRigObject, &root);
-  rig.transform().localScale = glm::vec3(scale);
+  rig.transform().SetLocalScale(glm::vec3(scale));
   if (species.fliesWhenRunning)
-    rig.transform().localPosition = {-0.04f, -layout.groundOffset * scale, -0.28f};
+    rig.transform().SetLocalPosition({-0.04f, -layout.groundOffset * scale, -0.28f});
 
   std::vector<fw::GameObject*> bones;
   bones.reserve(layout.bones.size());
   for (const DinoBoneDef& bone : layout.bones) {
     fw::GameObject* parent = bone.parent < 0 ? &rig : bones[size_t(bone.parent)];
     fw::GameObject& object = engine.CreateObject(bone.name, parent);
-    object.transform().localPosition = bone.position;
-    object.transform().localRotation = bone.rotation;
+    object.transform().SetLocalPosition(bone.position);
+    object.transform().SetLocalRotation(bone.rotation);
     bones.push_back(&object);
   }
   for (const DinoMeshPart& part : DinoMeshesFor(species, boss).parts) {
@@ -53,15 +53,15 @@ void BuildModelInto(fw::Engine& engine, fw::GameObject& root, const DinoSpeciesD
 
   // Anchors for effects and labels, in the model's own (unscaled) frame. The top is found from where the bones
   // actually stand at rest, so necks, crests and sails of every shape are covered.
-  const float hipsY = (layout.hipHeight + layout.groundOffset) * scale + rig.transform().localPosition.y;
+  const float hipsY = (layout.hipHeight + layout.groundOffset) * scale + rig.transform().localPosition().y;
   const glm::mat4 toRoot = glm::inverse(root.transform().WorldMatrix());
   float top = hipsY;
   for (const fw::GameObject* bone : bones) top = std::max(top, glm::vec3(toRoot * glm::vec4(bone->transform().position(), 1.0f)).y);
   top += (0.5f * species.headHeight + (species.features.sail || species.features.backPlates ? 0.3f : 0.1f)) * scale;
   const float front = (layout.spineLength + 0.2f * species.bodyLength) * scale;
-  engine.CreateObject(kEffectPosObject, &root).transform().localPosition = {0.0f, hipsY, front};
-  engine.CreateObject(kEffectSkillPosObject, &root).transform().localPosition = {0.0f, hipsY, 0.25f * front};
-  engine.CreateObject(kHeadTopObject, &root).transform().localPosition = {0.0f, top + 0.25f, 0.0f};
+  engine.CreateObject(kEffectPosObject, &root).transform().SetLocalPosition({0.0f, hipsY, front});
+  engine.CreateObject(kEffectSkillPosObject, &root).transform().SetLocalPosition({0.0f, hipsY, 0.25f * front});
+  engine.CreateObject(kHeadTopObject, &root).transform().SetLocalPosition({0.0f, top + 0.25f, 0.0f});
 }
 
 } // namespace

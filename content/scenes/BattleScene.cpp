@@ -400,7 +400,7 @@ PlayerParts BuildPlayer(fw::Engine& e, const World& w) {
 
   const float reach = body.direction == 2 ? body.height * 0.5f : body.radius;
   fw::GameObject& attackPoint = e.CreateObject("AttackPoint", &root);
-  attackPoint.transform().localPosition = vec3(0.0f, body.center.y, body.center.z + reach + 1.2f);
+  attackPoint.transform().SetLocalPosition(vec3(0.0f, body.center.y, body.center.z + reach + 1.2f));
 
   // Hit volumes: a bite covers the jaws' reach, a skill bite more, a growl the surroundings.
   attack.attackPoint = attackPoint;
@@ -449,7 +449,7 @@ fw::GameObject& BuildCameraRig(fw::Engine& e, const PlayerParts& player) {
   presets.AddComponent<DinoPlay_CameraShakeEffect>();
   fw::GameObject& shake = e.CreateObject("ShakeRig", &presets);
   // Behind and a little to the right of the dinosaur, still facing north: the stick steers in world directions.
-  shake.transform().localPosition = vec3(-3.0f, 10.0f, -12.5f);
+  shake.transform().SetLocalPosition(vec3(-3.0f, 10.0f, -12.5f));
   shake.transform().LookAt(vec3(-0.6f, 1.2f, 1.8f));
   fw::GameObject& camera = e.CreateObject("Main Camera", &shake);
   fw::Camera& c = camera.AddComponent<fw::Camera>();

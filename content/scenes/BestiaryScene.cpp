@@ -49,7 +49,7 @@ void BuildBestiaryScene(fw::Engine& engine) {
   camera.farClipPlane = 500.0f;
   camera.skyLowestElevation = -8.0f;  // the island and the sea fill the view below this
   const float groundY = terrain.Height(0.0f, 0.0f);
-  cameraObject.transform().localPosition = {0.0f, groundY + 10.0f, 25.0f};
+  cameraObject.transform().SetLocalPosition({0.0f, groundY + 10.0f, 25.0f});
   cameraObject.transform().LookAt({0.0f, groundY + 1.5f, -1.0f});
 
   // Every model turned three-quarters to the camera so its profile shows.
@@ -62,8 +62,8 @@ void BuildBestiaryScene(fw::Engine& engine) {
       const float x = (float(k) - 0.5f * float(names.size() - 1)) * kRowSpacing[row] - 1.0f;
       const float z = kRowZ[row];
       fw::GameObject& stand = engine.CreateObject(std::string("Stand_") + names[k], &stands);
-      stand.transform().localPosition = {x, terrain.Height(x, z), z};
-      stand.transform().localRotation = facing;
+      stand.transform().SetLocalPosition({x, terrain.Height(x, z), z});
+      stand.transform().SetLocalRotation(facing);
       BuildDinosaurModel(engine, names[k], &stand, false);
 
       auto& name = stand.AddComponent<fw::WorldLabel>();

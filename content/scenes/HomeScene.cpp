@@ -26,7 +26,7 @@ namespace {
 fw::GameObject& CharacterModel(fw::Engine& engine, const char* species, float scale) {
   fw::GameObject& model = CreateDinosaurTemplate(engine, species, false);
   model.transform().SetLocalEulerAngles(glm::vec3(0.0f, home::set::kModelYaw, 0.0f));
-  model.transform().localScale = glm::vec3(scale);
+  model.transform().SetLocalScale(glm::vec3(scale));
   return model;
 }
 

@@ -63,7 +63,7 @@ std::shared_ptr<const fw::MeshData> Shared(fw::MeshData mesh) {
 fw::GameObject& Shape(fw::Engine& e, const std::string& name, std::shared_ptr<const fw::MeshData> mesh,
                       glm::vec3 at, glm::vec4 colour) {
   fw::GameObject& o = e.CreateObject(name);
-  o.transform().localPosition = at;
+  o.transform().SetLocalPosition(at);
   fw::MeshRenderer& r = o.AddComponent<fw::MeshRenderer>();
   r.mesh = std::move(mesh);
   r.material.colour = colour;
@@ -73,7 +73,7 @@ fw::GameObject& Shape(fw::Engine& e, const std::string& name, std::shared_ptr<co
 
 void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
   fw::GameObject& cam = e.CreateObject("Main Camera");
-  cam.transform().localPosition = glm::vec3(0.0f, 7.5f, -15.0f);
+  cam.transform().SetLocalPosition(glm::vec3(0.0f, 7.5f, -15.0f));
   cam.transform().LookAt(glm::vec3(0.0f, 1.0f, 0.0f));
   fw::Camera& camera = cam.AddComponent<fw::Camera>();
   camera.fieldOfView = 50.0f;
@@ -119,13 +119,13 @@ void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
   name.colour = ui::kGold;
 
   fw::GameObject& fx = e.CreateObject("Fireworks");
-  fx.transform().localPosition = glm::vec3(0.0f, 5.0f, 4.0f);
+  fx.transform().SetLocalPosition(glm::vec3(0.0f, 5.0f, 4.0f));
   fw::ParticleEmitter& emitter = fx.AddComponent<fw::ParticleEmitter>();
   emitter.def = fw::ParticlePresets::Firework();
   driver.burst = emitter;
 
   fw::GameObject& glow = e.CreateObject("HealGlow");
-  glow.transform().localPosition = glm::vec3(-1.5f, 0.2f, 3.0f);
+  glow.transform().SetLocalPosition(glm::vec3(-1.5f, 0.2f, 3.0f));
   fw::ParticleEmitter& heal = glow.AddComponent<fw::ParticleEmitter>();
   heal.def = fw::ParticlePresets::HealGlow();
   heal.playOnStart = true;

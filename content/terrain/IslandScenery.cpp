@@ -42,7 +42,7 @@ void Markers(fw::Engine& engine, fw::GameObject& root, const char* group, const 
              const std::vector<glm::vec3>& points) {
   fw::GameObject& parent = engine.CreateObject(group, &root);
   for (size_t i = 0; i < points.size(); ++i)
-    engine.CreateObject(prefix + std::to_string(i + 1), &parent).transform().localPosition = points[i];
+    engine.CreateObject(prefix + std::to_string(i + 1), &parent).transform().SetLocalPosition(points[i]);
 }
 
 auto Key(const IslandTerrainDef& d) {
@@ -87,15 +87,15 @@ fw::GameObject& BuildIslandTerrain(fw::Engine& engine, const IslandTerrainDef& d
   int n = 0;
   for (const TerrainObstacle& o : terrain->obstacles()) {
     fw::GameObject& block = engine.CreateObject("Obstacle_" + std::to_string(++n), &obstacles);
-    block.transform().localPosition = o.box.center;
-    block.transform().localRotation = glm::angleAxis(o.box.yaw, glm::vec3(0, 1, 0));
+    block.transform().SetLocalPosition(o.box.center);
+    block.transform().SetLocalRotation(glm::angleAxis(o.box.yaw, glm::vec3(0, 1, 0)));
     block.AddComponent<fw::BoxCollider>().size = 2.0f * o.box.halfExtents;
   }
 
   Markers(engine, root, "MovePoints", kMovePointPrefix, terrain->movePoints());
   Markers(engine, root, "BossMovePoints", kBossMovePointPrefix, terrain->bossMovePoints());
   Markers(engine, root, "FountainSpots", kFountainSpotPrefix, terrain->fountainSpots());
-  engine.CreateObject("PlayerStart", &root).transform().localPosition = terrain->playerStart();
+  engine.CreateObject("PlayerStart", &root).transform().SetLocalPosition(terrain->playerStart());
   return root;
 }
 

@@ -171,7 +171,7 @@ void Animator::Rebind() {
     if (GameObject* o = FindBone(gameObject(), name)) {
       const Transform& t = o->transform();
       bone.object = ObjectRef(o);
-      bone.rest = {t.localPosition, t.localRotation, t.localScale};
+      bone.rest = {t.localPosition(), t.localRotation(), t.localScale()};
     }
     bones_.push_back(bone);
   }
@@ -219,9 +219,9 @@ void Animator::ApplyPose() {
     GameObject* o = engine.ResolveObject(bones_[i].object.handle());
     if (!o) continue;
     Transform& t = o->transform();
-    if (channels[i] & AnimStateMachine::kPosition) t.localPosition = poseA_[i].position;
-    if (channels[i] & AnimStateMachine::kRotation) t.localRotation = poseA_[i].rotation;
-    if (channels[i] & AnimStateMachine::kScale) t.localScale = poseA_[i].scale;
+    if (channels[i] & AnimStateMachine::kPosition) t.SetLocalPosition(poseA_[i].position);
+    if (channels[i] & AnimStateMachine::kRotation) t.SetLocalRotation(poseA_[i].rotation);
+    if (channels[i] & AnimStateMachine::kScale) t.SetLocalScale(poseA_[i].scale);
   }
 }
 

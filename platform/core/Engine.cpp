@@ -55,6 +55,7 @@ GameObject& Engine::NewObject(std::string name, GameObject* parent, bool inTempl
   object.inTemplate_ = inTemplate || (parent && parent->inTemplate_);
   object.inScene_ = !object.inTemplate_;
   object.parent_ = parent;
+  object.transform_.Touch(); // a fresh stamp, newer than any pose derived before this object existed
   if (parent) {
     parent->children_.push_back(&object);
   } else if (object.inTemplate_) {
@@ -174,9 +175,9 @@ GameObject& Engine::Instantiate(const GameObject& original, GameObject* parent) 
     GameObject& to = NewObject(from.name, toParent, false);
     to.tag = from.tag;
     to.layer = from.layer;
-    to.transform_.localPosition = from.transform_.localPosition;
-    to.transform_.localRotation = from.transform_.localRotation;
-    to.transform_.localScale = from.transform_.localScale;
+    to.transform_.SetLocalPosition(from.transform_.localPosition());
+    to.transform_.SetLocalRotation(from.transform_.localRotation());
+    to.transform_.SetLocalScale(from.transform_.localScale());
     to.activeSelf_ = from.activeSelf_;
     table.objects[from.handle_] = to.handle_;
     for (const auto& c : from.components_)

@@ -39,6 +39,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
   auto& fromList = parent_ ? parent_->children_ : (inTemplate_ ? engine_->templates_ : engine_->roots_);
   fromList.erase(std::remove(fromList.begin(), fromList.end(), this), fromList.end());
   parent_ = parent;
+  transform_.Touch(); // its world values now follow another chain
   if (parent_) {
     parent_->children_.push_back(this);
   } else if (inScene_) {

@@ -2,14 +2,21 @@
 
 #include "platform/core/GameObject.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
 namespace fw {
 
 glm::mat4 Transform::LocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation);
-  return glm::scale(m, localScale);
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+  return glm::scale(m, localScale_);
+}
+
+uint64_t Transform::chainStamp() const {
+  uint64_t latest = stamp_;
+  for (const GameObject* o = owner_->parent(); o; o = o->parent()) latest = std::max(latest, o->transform().stamp_);
+  return latest;
 }
 
 glm::mat4 Transform::WorldMatrix() const {
@@ -19,28 +26,28 @@ glm::mat4 Transform::WorldMatrix() const {
 
 glm::vec3 Transform::position() const {
   const GameObject* parent = owner_->parent();
-  return parent ? glm::vec3(parent->transform().WorldMatrix() * glm::vec4(localPosition, 1.0f)) : localPosition;
+  return parent ? glm::vec3(parent->transform().WorldMatrix() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void Transform::SetPosition(const glm::vec3& world) {
   const GameObject* parent = owner_->parent();
-  localPosition = parent ? parent->transform().InverseTransformPoint(world) : world;
+  SetLocalPosition(parent ? parent->transform().InverseTransformPoint(world) : world);
 }
 
 glm::quat Transform::rotation() const {
   const GameObject* parent = owner_->parent();
-  return parent ? parent->transform().rotation() * localRotation : localRotation;
+  return parent ? parent->transform().rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(const glm::quat& world) {
   const GameObject* parent = owner_->parent();
-  localRotation = parent ? glm::inverse(parent->transform().rotation()) * world : world;
+  SetLocalRotation(parent ? glm::inverse(parent->transform().rotation()) * world : world);
 }
 
 glm::vec3 Transform::eulerAngles() const { return glm::degrees(glm::eulerAngles(rotation())); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
-glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation)); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { localRotation = glm::quat(glm::radians(degrees)); }
+glm::vec3 Transform::localEulerAngles() const { return glm::degrees(glm::eulerAngles(localRotation_)); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(glm::quat(glm::radians(degrees))); }
 
 glm::vec3 Transform::forward() const { return rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
 glm::vec3 Transform::right() const { return rotation() * glm::vec3(-1.0f, 0.0f, 0.0f); }

@@ -3,8 +3,15 @@
 // Axes: a right-handed world, as the renderer's. +Y is up and an object's forward is its local +Z, so its right
 // is its local -X (forward x up). Seen from above, a positive yaw about +Y turns forward towards +X, which is
 // to the left; RotateYaw takes "degrees to the right" so that callers need not think about it.
+//
+// Every change of the local values goes through a setter, which gives the transform a new change stamp from a
+// process-wide counter. A world pose derived when latestStamp() was S is still valid while chainStamp() <= S,
+// so a consumer that caches world poses (the physics world) asks for a number instead of comparing the whole
+// chain of local values. A setter takes a new stamp even when it writes the value already held, so that a write
+// stays a store and an increment; the price is a needless re-derivation now and then.
 #pragma once
 
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -17,9 +24,31 @@ class Transform {
 public:
   explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-  glm::vec3 localPosition{0.0f};
-  glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  glm::vec3 localScale{1.0f};
+  const glm::vec3& localPosition() const { return localPosition_; }
+  void SetLocalPosition(const glm::vec3& value) {
+    localPosition_ = value;
+    Touch();
+  }
+  const glm::quat& localRotation() const { return localRotation_; }
+  void SetLocalRotation(const glm::quat& value) {
+    localRotation_ = value;
+    Touch();
+  }
+  const glm::vec3& localScale() const { return localScale_; }
+  void SetLocalScale(const glm::vec3& value) {
+    localScale_ = value;
+    Touch();
+  }
+
+  // The stamp of this transform's last change.
+  uint64_t stamp() const { return stamp_; }
+  // The latest stamp over this transform and its ancestors' transforms: what its world values depend on.
+  uint64_t chainStamp() const;
+  // The stamp most recently given out (0 before any change).
+  static uint64_t latestStamp() { return counter_; }
+  // Takes a new stamp without changing a value: for owners that change what this transform's world values
+  // depend on, such as the parent link.
+  void Touch() { stamp_ = ++counter_; }
 
   glm::mat4 LocalMatrix() const;
   glm::mat4 WorldMatrix() const;
@@ -51,7 +80,14 @@ public:
   GameObject& gameObject() const { return *owner_; }
 
 private:
+  // Single-threaded like the rest of the scene, so a plain counter will do.
+  static inline uint64_t counter_ = 0;
+
   GameObject* owner_;
+  glm::vec3 localPosition_{0.0f};
+  glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 localScale_{1.0f};
+  uint64_t stamp_ = 0;
 };
 
 } // namespace fw

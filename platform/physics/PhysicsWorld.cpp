@@ -19,9 +19,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstring>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
@@ -103,16 +101,12 @@ struct Proxy {
   int gravityMode = -1;
   glm::vec3 angularFactor{-1.0f};
 
-  // For a static collider: its transform chain (its own and its ancestors' local values, up to kChain levels)
-  // when its world pose was last worked out, and that pose. Most static colliders never move, and working the
-  // pose out again for each of them before every step and ray was a good part of a headless battle.
-  static constexpr int kChain = 4;
-  struct ChainKey {
-    std::array<const GameObject*, kChain> objects{};
-    std::array<float, 10 * kChain> values{};
-  };
-  ChainKey chainKey;
+  // The world pose of its transform as last worked out, and Transform::latestStamp() at that moment: the pose
+  // holds while the transform chain's stamp is no newer. Most static colliders never move, and working the pose
+  // out again for each of them (and for each body at rest) before every step and ray was a good part of a
+  // headless battle.
   bool chainKnown = false;
+  uint64_t chainStampSeen = 0;
   Pose chainPose;
 
   std::shared_ptr<const CollisionMesh> mesh;
@@ -126,33 +120,6 @@ struct Proxy {
   bool moving() const { return kind != BodyKind::Static; }
   bool movedByCode = false;  // a collider without a body whose transform has changed since it was placed
 };
-
-// Brings `key` up to date with the chain of `object` and its ancestors, compared in place (a cache key: bit
-// for bit, so a zero of the other sign only costs one recomputation). False when the chain is deeper than the
-// key holds; `changed` says whether anything differed.
-bool UpdateChainKey(const GameObject* object, Proxy::ChainKey& key, bool& changed) {
-  changed = false;
-  size_t level = 0;
-  for (const GameObject* o = object; o; o = o->parent(), ++level) {
-    if (level == Proxy::kChain) return false;
-    const Transform& t = o->transform();
-    const float v[10] = {t.localPosition.x, t.localPosition.y, t.localPosition.z, t.localRotation.w,
-                         t.localRotation.x, t.localRotation.y, t.localRotation.z, t.localScale.x,
-                         t.localScale.y,    t.localScale.z};
-    float* stored = &key.values[10 * level];
-    if (key.objects[level] != o || std::memcmp(stored, v, sizeof v) != 0) {
-      key.objects[level] = o;
-      std::memcpy(stored, v, sizeof v);
-      changed = true;
-    }
-  }
-  for (; level < Proxy::kChain; ++level)
-    if (key.objects[level]) {
-      key.objects[level] = nullptr;
-      changed = true;
-    }
-  return true;
-}
 
 Proxy* ProxyOf(const btCollisionObject* co) { return co ? static_cast<Proxy*>(co->getUserPointer()) : nullptr; }
 Proxy* ProxyOf(const btBroadphaseProxy* bp) {
@@ -591,18 +558,13 @@ void PhysicsWorld::Impl::Sync() {
       Rigidbody* rb = Resolve(p.body);
       if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
     }
-    Pose pose;
-    bool chainChanged = false;
-    if (p.kind == BodyKind::Static && UpdateChainKey(p.object, p.chainKey, chainChanged)) {
-      if (!p.chainKnown || chainChanged) {
-        p.chainPose = WorldPose(p.object->transform());
-        p.chainKnown = true;
-      }
-      pose = p.chainPose;
-    } else {
-      p.chainKnown = false;
-      pose = WorldPose(p.object->transform());
+    const Transform& tr = p.object->transform();
+    if (!p.chainKnown || tr.chainStamp() > p.chainStampSeen) {
+      p.chainPose = WorldPose(tr);
+      p.chainStampSeen = Transform::latestStamp();
+      p.chainKnown = true;
     }
+    const Pose pose = p.chainPose;
     const ColliderShapeDesc desc = p.collider->shapeDesc();
     if (p.dirty || !(desc == p.desc) || !SameScale(pose.scale, p.scale) || p.collider->isTrigger != p.trigger) {
       Rebuild(p, pose, desc);
@@ -639,8 +601,12 @@ void PhysicsWorld::Impl::Pull() {
     Transform& tr = p.object->transform();
     tr.SetPosition(ToGlm(t.getOrigin()) - rotation * (p.scale * p.collider->center));
     tr.SetRotation(rotation);
-    // Read back what the transform now holds, so only a move from code counts as a teleport later.
+    // Read back what the transform now holds, so only a move from code counts as a teleport later; recorded at
+    // the current stamp, so that these writes of its own do not read as a move at the next Sync.
     p.pose = WorldPose(tr);
+    p.chainPose = p.pose;
+    p.chainStampSeen = Transform::latestStamp();
+    p.chainKnown = true;
     if (Rigidbody* rb = Resolve(p.body)) {
       rb->velocity_ = ToGlm(p.rigid->getLinearVelocity());
       rb->angularVelocity_ = ToGlm(p.rigid->getAngularVelocity());

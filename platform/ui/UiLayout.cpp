@@ -49,7 +49,7 @@ void Visit(GameObject& o, const Frame& f, const ScreenRect* placed, std::vector<
   ScreenRect hitRect = placed ? *placed : (r ? r->Compute(f.parentHitRect, f.hitUnit) : f.parentHitRect);
   const glm::vec2 pivot = r ? r->pivot : glm::vec2(0.5f);
 
-  glm::vec2 scale(o.transform().localScale.x, o.transform().localScale.y);
+  glm::vec2 scale(o.transform().localScale().x, o.transform().localScale().y);
   glm::vec2 offset(0.0f); // reference units
   glm::vec2 pixelOffset(0.0f);
   float pressScale = 1.0f;

@@ -17,8 +17,8 @@ float Wave(float t, float seed) {
 } // namespace
 
 void CameraShaker::Start() {
-  restPosition_ = transform().localPosition;
-  restRotation_ = transform().localRotation;
+  restPosition_ = transform().localPosition();
+  restRotation_ = transform().localRotation();
 }
 
 void CameraShaker::Shake(const ShakeDef& def) {
@@ -32,8 +32,8 @@ void CameraShaker::Shake(const ShakeDef& def) {
 
 void CameraShaker::LateUpdate() {
   // Code that moved the rig since the last frame moved its rest pose.
-  restPosition_ = transform().localPosition - lastOffset_;
-  restRotation_ = transform().localRotation * glm::inverse(lastTurn_);
+  restPosition_ = transform().localPosition() - lastOffset_;
+  restRotation_ = transform().localRotation() * glm::inverse(lastTurn_);
   glm::vec3 offset(0.0f);
   glm::vec3 turnDegrees(0.0f);
   for (int i = 0; i < activeCount_;) {
@@ -53,8 +53,8 @@ void CameraShaker::LateUpdate() {
   }
   lastOffset_ = offset;
   lastTurn_ = glm::quat(glm::radians(turnDegrees));
-  transform().localPosition = restPosition_ + offset;
-  transform().localRotation = restRotation_ * lastTurn_;
+  transform().SetLocalPosition(restPosition_ + offset);
+  transform().SetLocalRotation(restRotation_ * lastTurn_);
 }
 
 } // namespace fw

@@ -336,7 +336,7 @@ protected:
   GameObject* Rig(GameObject& model) {
     GameObject& body = engine.CreateObject("Body", &model);
     GameObject& jaw = engine.CreateObject("Jaw", &body);
-    jaw.transform().localScale = glm::vec3(3.0f);
+    jaw.transform().SetLocalScale(glm::vec3(3.0f));
     return &jaw;
   }
 };
@@ -346,23 +346,23 @@ TEST_F(RigTest, BoneFollowsItsTrackAndBlendsBetweenStates) {
   GameObject* jaw = Rig(a.gameObject());
   Frames(4); // 0.25 s into "Open"
   EXPECT_EQ(a.boundBoneCount(), 1u);
-  EXPECT_NEAR(jaw->transform().localPosition.y, 0.5f, 1e-5f);
+  EXPECT_NEAR(jaw->transform().localPosition().y, 0.5f, 1e-5f);
   const glm::quat expected = glm::angleAxis(glm::radians(22.5f), glm::vec3(0, 1, 0));
-  EXPECT_NEAR(std::abs(glm::dot(jaw->transform().localRotation, expected)), 1.0f, 1e-5f);
-  EXPECT_EQ(jaw->transform().localScale, glm::vec3(3.0f)) << "a channel no clip animates is left alone";
+  EXPECT_NEAR(std::abs(glm::dot(jaw->transform().localRotation(), expected)), 1.0f, 1e-5f);
+  EXPECT_EQ(jaw->transform().localScale(), glm::vec3(3.0f)) << "a channel no clip animates is left alone";
 
   Frames(12); // the clip's end holds its last key
-  EXPECT_NEAR(jaw->transform().localPosition.y, 2.0f, 1e-5f);
+  EXPECT_NEAR(jaw->transform().localPosition().y, 2.0f, 1e-5f);
 
   a.SetBool("Shut", true);
   Frames(1); // the 0.5 s blend starts: weight 0
   Frames(4); // halfway: between 2 (open, held at its end) and 4 (held)
   EXPECT_TRUE(a.IsInTransition());
-  EXPECT_NEAR(jaw->transform().localPosition.y, 3.0f, 1e-5f);
+  EXPECT_NEAR(jaw->transform().localPosition().y, 3.0f, 1e-5f);
   Frames(4);
   EXPECT_FALSE(a.IsInTransition());
-  EXPECT_NEAR(jaw->transform().localPosition.y, 4.0f, 1e-5f);
-  EXPECT_EQ(jaw->transform().localScale, glm::vec3(3.0f));
+  EXPECT_NEAR(jaw->transform().localPosition().y, 4.0f, 1e-5f);
+  EXPECT_EQ(jaw->transform().localScale(), glm::vec3(3.0f));
 }
 
 // A run that draws nothing does not pose bones, but the machine runs on exactly as it would: same states,
@@ -395,9 +395,9 @@ TEST_F(RigTest, TemplateCopiesPoseTheirOwnRigs) {
   Frames(9); // the second copy blends into "Held" in its first step and finishes 0.5 s later
   EXPECT_EQ(first.GetComponent<Animator>()->CurrentStateName(), "Open");
   EXPECT_EQ(second.GetComponent<Animator>()->CurrentStateName(), "Held");
-  EXPECT_NEAR(first.Find("Body/Jaw")->transform().localPosition.y, 9.0f / 8.0f, 1e-5f);
-  EXPECT_NEAR(second.Find("Body/Jaw")->transform().localPosition.y, 4.0f, 1e-5f);
-  EXPECT_EQ(templateJaw->transform().localPosition, glm::vec3(0.0f));
+  EXPECT_NEAR(first.Find("Body/Jaw")->transform().localPosition().y, 9.0f / 8.0f, 1e-5f);
+  EXPECT_NEAR(second.Find("Body/Jaw")->transform().localPosition().y, 4.0f, 1e-5f);
+  EXPECT_EQ(templateJaw->transform().localPosition(), glm::vec3(0.0f));
 }
 
 // Clip events run game code, which may hide the animated object or switch its state: the rest of that step is

@@ -29,7 +29,7 @@ namespace battle_test {
 inline fw::GameObject& TestGround(fw::Engine& e, float slopeDegrees = 0.0f, float half = 200.0f) {
   fw::GameObject& ground = e.CreateObject("Ground");
   ground.layer = 9;
-  ground.transform().localRotation = glm::angleAxis(glm::radians(-slopeDegrees), glm::vec3(1, 0, 0));
+  ground.transform().SetLocalRotation(glm::angleAxis(glm::radians(-slopeDegrees), glm::vec3(1, 0, 0)));
   ground.AddComponent<fw::MeshCollider>().SetMesh(
       {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}}, {0, 1, 2, 0, 2, 3});
   return ground;

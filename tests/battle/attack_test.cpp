@@ -19,7 +19,7 @@ protected:
     player.transform().SetPosition({10.0f, 0.0f, 0.0f});
     attack = &player.AddComponent<Attack>();
     fw::GameObject& point = engine.CreateObject("attackPoint", &player);
-    point.transform().localPosition = {0.0f, 1.0f, 2.0f};
+    point.transform().SetLocalPosition({0.0f, 1.0f, 2.0f});
     attack->attackPoint = point;
     attack->normalBullet = Attack::CreateHitVolumeTemplate(engine, {.name = "NormalBullet", .tag = "NormalBullet"});
     attack->skillBullet = Attack::CreateHitVolumeTemplate(engine, {.name = "SkillBullet", .tag = "SkillBullet"});

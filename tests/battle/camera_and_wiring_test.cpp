@@ -21,9 +21,9 @@ class CameraTest : public BattleTest {
 protected:
   CameraTest() {
     fw::GameObject& rig = engine.CreateObject("ShakeRig");
-    rig.transform().localPosition = rest;
+    rig.transform().SetLocalPosition(rest);
     fw::GameObject& cam = engine.CreateObject("Main Camera", &rig);
-    cam.transform().localPosition = glm::vec3(0.0f, 0.0f, -2.0f);
+    cam.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, -2.0f));
     camera = &cam.AddComponent<fw::Camera>();
     effect = &cam.AddComponent<DinoPlay_CameraEffect>();
     this->rig = &rig;
@@ -44,16 +44,16 @@ TEST_F(CameraTest, ShakesThroughTheFacadeDecayAndANewShakeReplacesTheRunningOne)
   // One step: amplitude times (1 - 0.02 * 2); the rig sits at rest + cos(80 t) times it.
   EXPECT_NEAR(effect->forcePower.x, -0.96f, 1e-5f);
   const float t = static_cast<float>(fw::Time::fixedTime());
-  EXPECT_NEAR(glm::distance(rig->transform().localPosition, rest + std::cos(80.0f * t) * effect->forcePower), 0.0f,
+  EXPECT_NEAR(glm::distance(rig->transform().localPosition(), rest + std::cos(80.0f * t) * effect->forcePower), 0.0f,
               1e-5f);
   StaticDinoPlay_CameraEffect::KillEnemyShake();
   EXPECT_EQ(effect->forcePower, glm::vec3(-1.5f)) << "replaced at once";
   EXPECT_FLOAT_EQ(effect->speedShake, 3.0f);
   Step(400);
-  const glm::vec3 settled = rig->transform().localPosition;
+  const glm::vec3 settled = rig->transform().localPosition();
   EXPECT_LE(glm::length(effect->forcePower), 0.01f);
   Step(10);
-  EXPECT_EQ(rig->transform().localPosition, settled) << "an idle shake leaves the rig where it is";
+  EXPECT_EQ(rig->transform().localPosition(), settled) << "an idle shake leaves the rig where it is";
 
   // A decay that covers the whole amplitude in one step stops it at once.
   effect->Shake(glm::vec3(1.0f), 60.0f);
@@ -65,16 +65,16 @@ TEST_F(CameraTest, CirclesOnARadiusOfFourTenthsKeepingDepthWhileHPIsLow) {
   StaticDinoPlay_CameraEffect::StartMoveCameraCircle();
   for (int i = 0; i < 30; ++i) {
     Step();
-    const glm::vec3 p = camera->transform().localPosition;
+    const glm::vec3 p = camera->transform().localPosition();
     const float t = static_cast<float>(fw::Time::fixedTime());
     ASSERT_NEAR(p.x, std::sin(t) * 0.4f, 1e-5f);
     ASSERT_NEAR(p.y, std::cos(t) * 0.4f, 1e-5f);
     ASSERT_FLOAT_EQ(p.z, -2.0f);
   }
   StaticDinoPlay_CameraEffect::StoptMoveCameraCircle();
-  const glm::vec3 stopped = camera->transform().localPosition;
+  const glm::vec3 stopped = camera->transform().localPosition();
   Step(5);
-  EXPECT_EQ(camera->transform().localPosition, stopped);
+  EXPECT_EQ(camera->transform().localPosition(), stopped);
   StaticDinoPlay_CameraEffect::DisableCameraComponent();
   EXPECT_FALSE(camera->enabled());
   StaticDinoPlay_CameraEffect::EnableCameraComponent();
@@ -121,10 +121,11 @@ TEST_F(BattleTest, PresetShakesUseTheirDistanceAndTheStormRepeatsTwentyFiveTimes
 TEST_F(BattleTest, WiringPublishesThePlayerAndTheMovePointsInChildOrder) {
   fw::GameObject& player = engine.CreateObject("Player");
   fw::GameObject& points = engine.CreateObject("MovePoints");
-  points.transform().localPosition = glm::vec3(100.0f, 0.0f, 0.0f);
+  points.transform().SetLocalPosition(glm::vec3(100.0f, 0.0f, 0.0f));
   for (int i = 0; i < 3; ++i)
-    engine.CreateObject("MovePoint_" + std::to_string(i + 1), &points).transform().localPosition =
-        glm::vec3(0.0f, 0.0f, float(i));
+    engine.CreateObject("MovePoint_" + std::to_string(i + 1), &points)
+        .transform()
+        .SetLocalPosition(glm::vec3(0.0f, 0.0f, float(i)));
   fw::GameObject& bossPoints = engine.CreateObject("BossMovePoints");
   StaticStatus_DinoPlayObject::bossMovePoints = {glm::vec3(1.0f)}; // a stale list from an earlier battle
   {

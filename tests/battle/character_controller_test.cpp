@@ -22,7 +22,7 @@ TEST_F(PlayerTest, ChosenCharacterReplacesThePlaceholderAndTheFlyerRigIsLowered)
     ASSERT_NE(c.animator.get(), nullptr);
     EXPECT_EQ(&c.animator.get()->gameObject(), model->child(0));
     if (character == 1) {
-      const glm::vec3 rig = model->child(0)->transform().localPosition;
+      const glm::vec3 rig = model->child(0)->transform().localPosition();
       EXPECT_NEAR(glm::distance(rig, glm::vec3(-0.04f, -0.54f, -0.28f)), 0.0f, 1e-5f);
     }
     // The rays start at the front of the capsule.

@@ -98,7 +98,7 @@ TEST_F(Rewards, HealRestoresFullHPAndStopsTheBleeding) {
   healReward->OnReward1Click();
   EXPECT_DOUBLE_EQ(r.status->nowHP, r.status->maxHP);
   EXPECT_EQ(r.hpText->text, ChangeNumberToUnit::ChangeToUnit(r.status->maxHP));
-  EXPECT_FLOAT_EQ(r.hpFill->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(r.hpFill->transform().localScale().x, 1.0f);
   EXPECT_FALSE(r.bloodEffect->activeSelf());
   EXPECT_FALSE(r.camera->isCameraCircle);
   EXPECT_FALSE(healReward->gameObject().activeSelf());

@@ -48,7 +48,7 @@ TEST_F(StatusHP, DamageShowsItsNumberAndRedrawsTheBar) {
   StaticDinoPlay_CharacterStatusController::GetDamageFromEnemy(25.0);
   EXPECT_DOUBLE_EQ(r.status->nowHP, r.status->maxHP - 25.0);
   EXPECT_EQ(r.hpText->text, ChangeNumberToUnit::ChangeToUnit(r.status->maxHP - 25.0));
-  EXPECT_FLOAT_EQ(r.hpFill->transform().localScale.x, static_cast<float>((r.status->maxHP - 25.0) / r.status->maxHP));
+  EXPECT_FLOAT_EQ(r.hpFill->transform().localScale().x, static_cast<float>((r.status->maxHP - 25.0) / r.status->maxHP));
   // A copy of the damage text, shown, with the number, removed 2 s later.
   fw::GameObject* copy = nullptr;
   for (fw::GameObject* child : r.player->children())
@@ -166,7 +166,7 @@ TEST_F(StatusHP, ExperienceBarIsFullAtTheTopLevel) {
   StaticStatus_Player::NowPlayer.nowExp = 3.0;
   r.status->nowExp = 3.0;
   r.status->SetExpBar();
-  EXPECT_FLOAT_EQ(r.status->ExpBar_fill.get()->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(r.status->ExpBar_fill.get()->transform().localScale().x, 1.0f);
 }
 
 // The healing fountain's inner volume, met through the physics world as in the battle.

@@ -65,7 +65,7 @@ protected:
   fw::GameObject& Body(const char* name, const char* tag, glm::vec3 at) {
     fw::GameObject& o = engine.CreateObject(name);
     o.tag = tag;
-    o.transform().localPosition = at;
+    o.transform().SetLocalPosition(at);
     return o;
   }
   fw::GameObject& Player() { return *engine.Find("Player"); }

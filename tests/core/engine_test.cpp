@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace fw;
@@ -351,11 +352,77 @@ TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
   EXPECT_NEAR(glm::distance(o.transform().up(), glm::vec3(0, 1, 0)), 0.0f, 1e-5f);
 
   GameObject& child = engine.CreateObject("C", &o);
-  child.transform().localPosition = glm::vec3(0, 0, 2); // two ahead of the parent
+  child.transform().SetLocalPosition(glm::vec3(0, 0, 2)); // two ahead of the parent
   o.transform().SetPosition(glm::vec3(5, 0, 0));
   EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
   child.SetParent(nullptr, true);
   EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
+}
+
+// Caches of world poses trust the stamps: every write takes a new one (even of the value already there), a
+// read takes none, and a change anywhere up the chain, or a new parent, shows in the chain stamp below it.
+TEST(TransformTest, StampsMoveWithEveryWriteAndShowDownTheChain) {
+  Engine engine;
+  GameObject& root = engine.CreateObject("Root");
+  GameObject& mid = engine.CreateObject("Mid", &root);
+  GameObject& leaf = engine.CreateObject("Leaf", &mid);
+  GameObject& other = engine.CreateObject("Other");
+  Transform& t = mid.transform();
+
+  using Write = void (*)(Transform&);
+  const std::pair<const char*, Write> writes[] = {
+      {"SetLocalPosition", [](Transform& x) { x.SetLocalPosition(x.localPosition()); }},
+      {"SetLocalRotation", [](Transform& x) { x.SetLocalRotation(x.localRotation()); }},
+      {"SetLocalScale", [](Transform& x) { x.SetLocalScale(glm::vec3(2.0f)); }},
+      {"SetPosition", [](Transform& x) { x.SetPosition({1, 2, 3}); }},
+      {"SetRotation", [](Transform& x) { x.SetRotation(glm::angleAxis(0.5f, glm::vec3(0, 1, 0))); }},
+      {"SetEulerAngles", [](Transform& x) { x.SetEulerAngles({0, 30, 0}); }},
+      {"SetLocalEulerAngles", [](Transform& x) { x.SetLocalEulerAngles({10, 0, 0}); }},
+      {"Translate", [](Transform& x) { x.Translate({0, 0, 1}); }},
+      {"RotateYaw", [](Transform& x) { x.RotateYaw(45.0f); }},
+      {"LookAt", [](Transform& x) { x.LookAt(x.position() + glm::vec3(0, 0, -5)); }},
+  };
+  for (const auto& [name, write] : writes) {
+    SCOPED_TRACE(name);
+    const uint64_t before = Transform::latestStamp();
+    const uint64_t rootStamp = root.transform().stamp();
+    write(t);
+    EXPECT_GT(t.stamp(), before);
+    EXPECT_EQ(t.stamp(), Transform::latestStamp());
+    EXPECT_EQ(leaf.transform().chainStamp(), t.stamp()) << "the child's world values depend on it";
+    EXPECT_LT(leaf.transform().stamp(), before) << "while the child's own values did not change";
+    EXPECT_EQ(root.transform().chainStamp(), rootStamp) << "nor did anything above";
+  }
+
+  const uint64_t derived = Transform::latestStamp();
+  const Transform& l = leaf.transform();
+  (void)l.position(), (void)l.rotation(), (void)l.eulerAngles(), (void)l.localEulerAngles(), (void)l.forward();
+  (void)l.WorldMatrix(), (void)l.TransformPoint({1, 0, 0}), (void)l.InverseTransformPoint({1, 0, 0});
+  EXPECT_EQ(Transform::latestStamp(), derived) << "reads take no stamp";
+  other.transform().SetLocalPosition({4, 0, 0});
+  EXPECT_LE(l.chainStamp(), derived) << "a pose worked out before an unrelated change still holds";
+  root.transform().SetLocalPosition({0, 1, 0});
+  EXPECT_GT(l.chainStamp(), derived) << "a grandparent's change shows";
+
+  // A new parent changes the world values without writing a local one.
+  const uint64_t beforeMove = Transform::latestStamp();
+  leaf.SetParent(&other);
+  EXPECT_GT(l.stamp(), beforeMove);
+  const uint64_t moved = Transform::latestStamp();
+  mid.transform().SetLocalPosition({9, 9, 9});
+  EXPECT_LE(l.chainStamp(), moved) << "the old parent no longer counts";
+  other.transform().SetLocalScale(glm::vec3(3.0f));
+  EXPECT_EQ(l.chainStamp(), other.transform().stamp()) << "the new one does";
+  const uint64_t beforeRoot = Transform::latestStamp();
+  leaf.SetParent(nullptr);
+  EXPECT_GT(l.stamp(), beforeRoot);
+
+  // Copies are new transforms: newer than any pose worked out before them.
+  const uint64_t beforeCopy = Transform::latestStamp();
+  GameObject& copy = engine.Instantiate(root);
+  EXPECT_GT(copy.transform().stamp(), beforeCopy);
+  EXPECT_GT(copy.child(0)->transform().stamp(), beforeCopy);
+  EXPECT_EQ(copy.child(0)->transform().localPosition(), glm::vec3(9, 9, 9));
 }
 
 // A component found by its own class and by a base class, and not by a sibling class, however the questions

@@ -88,7 +88,7 @@ TEST_F(Stand, HeldFlagsTurnAtFortyDegreesPerSecondAndCancelOut) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    stand->transform().localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+    stand->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     const float start = Yaw();
     if (c.clockwise) base->StartRotateClockWise();
     if (c.anticlockwise) base->StartRotateAntiClockWise();

@@ -70,7 +70,7 @@ TEST_F(SelectionView, TheCameraClosesAFixedFractionPerStepAndReportsTheViewOnArr
     glide.target_MainMenu = glm::vec3(0.0f, 2.0f, -6.0f);
     glide.target_SelectChar = glm::vec3(10.0f, 2.0f, -6.0f);
     glide.speed = 5.0f;
-    camera.transform().localPosition = c.toSelect ? glide.target_MainMenu : glide.target_SelectChar;
+    camera.transform().SetLocalPosition(c.toSelect ? glide.target_MainMenu : glide.target_SelectChar);
     Frames(1);
 
     c.toSelect ? glide.MoveToSelect() : glide.MoveToMainMenu();

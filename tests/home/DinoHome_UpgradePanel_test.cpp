@@ -279,7 +279,7 @@ TEST_F(UpgradeScreen, LevelPanelShowsLevelAndPercentage) {
     Open();
     EXPECT_EQ(TextOf(std::string(kExp) + "ShowLv_text"), c.level);
     EXPECT_EQ(TextOf(std::string(kExp) + "ExpBar/ShowExp_text"), c.percent);
-    EXPECT_NEAR(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale.x, c.fill, 1e-4f);
+    EXPECT_NEAR(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale().x, c.fill, 1e-4f);
     EXPECT_EQ(Shown(std::string(kExp) + "Upgrade_button"), c.button);
     EXPECT_EQ(Shown(std::string(kExp) + "Medel"), !c.button);
     engine.Shutdown();
@@ -298,7 +298,7 @@ TEST_F(UpgradeScreen, VideoBuysOneLevelAndTheBarEmpties) {
   EXPECT_EQ(TextOf(Caption("HP")), "Upgrade") << "the ability rows were refreshed for level 6";
   Frames(80);
   EXPECT_EQ(TextOf(std::string(kExp) + "ExpBar/ShowExp_text"), "EXP : 0.00%");
-  EXPECT_EQ(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale.x, 0.0f);
+  EXPECT_EQ(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale().x, 0.0f);
 }
 
 TEST_F(UpgradeScreen, LastLevelByVideoEndsWithTheMedal) {
@@ -311,7 +311,7 @@ TEST_F(UpgradeScreen, LastLevelByVideoEndsWithTheMedal) {
   EXPECT_TRUE(Shown(std::string(kExp) + "Medel"));
   Frames(80);
   EXPECT_EQ(TextOf(std::string(kExp) + "ExpBar/ShowExp_text"), "EXP : MAX");
-  EXPECT_EQ(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale.x, 1.0f);
+  EXPECT_EQ(Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale().x, 1.0f);
   EXPECT_EQ(TextOf(std::string(kExp) + "ShowLv_text"), "等级. 100");
 }
 
@@ -343,25 +343,26 @@ TEST_F(UpgradeScreen, FillAnimationHoldsFullForThreeStepsThenEmpties) {
   Open();
   auto* effect = Obj(kExp)->GetComponent<DinoHome_ExpButtonController_Effect>();
   ASSERT_NE(effect, nullptr);
-  const float& scale = Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform().localScale.x;
+  const fw::Transform& fill = Obj(std::string(kExp) + "ExpBar/Exp_fill")->transform();
+  const auto scale = [&fill] { return fill.localScale().x; };
 
   effect->StartFillEffect(100.0f); // speed 0: full at once
   EXPECT_EQ(effect->stepFillValue, 0.0f);
   for (int step = 0; step < 3; ++step) {
     effect->CheckFillEffect();
-    EXPECT_EQ(scale, 1.0f) << step;
+    EXPECT_EQ(scale(), 1.0f) << step;
     EXPECT_TRUE(effect->isFillEffect);
   }
   effect->CheckFillEffect();
   EXPECT_FALSE(effect->isFillEffect);
-  EXPECT_EQ(scale, 0.0f);
+  EXPECT_EQ(scale(), 0.0f);
   EXPECT_EQ(TextOf(std::string(kExp) + "ExpBar/ShowExp_text"), "EXP : 0.00%");
 
   effect->StartFillEffect(0.0f); // 200 % a second: full after 25 steps of 0.02 s
   for (int step = 0; step < 24; ++step) effect->CheckFillEffect();
-  EXPECT_NEAR(scale, 0.96f, 1e-4f);
+  EXPECT_NEAR(scale(), 0.96f, 1e-4f);
   effect->CheckFillEffect();
-  EXPECT_EQ(scale, 1.0f);
+  EXPECT_EQ(scale(), 1.0f);
 
   // Showing the panel again stops the animation where it stands.
   Obj("mainMenu_Upgrade")->SetActive(false);

@@ -228,7 +228,7 @@ TEST_F(DinoModelsTest, FeetStandOnTheGroundAtRest) {
         EXPECT_NEAR(front.y - layout.armFootHeight * scale, 0.0f, 0.03f);
       }
       if (species.fliesWhenRunning) {
-        const glm::vec3 rig = model.child(0)->transform().localPosition;
+        const glm::vec3 rig = model.child(0)->transform().localPosition();
         EXPECT_NEAR(rig.x, -0.04f, 1e-5f);
         EXPECT_NEAR(rig.z, -0.28f, 1e-5f);
         if (!boss) {
@@ -238,7 +238,7 @@ TEST_F(DinoModelsTest, FeetStandOnTheGroundAtRest) {
       // Left and right mirror each other.
       const glm::vec3 l = Bone(*model.child(0), "LegL_Foot")->transform().position();
       const glm::vec3 r = Bone(*model.child(0), "LegR_Foot")->transform().position();
-      EXPECT_NEAR(l.x, -r.x + 2.0f * model.child(0)->transform().localPosition.x, 1e-4f);
+      EXPECT_NEAR(l.x, -r.x + 2.0f * model.child(0)->transform().localPosition().x, 1e-4f);
       EXPECT_NEAR(l.y, r.y, 1e-4f);
     }
 }
@@ -262,8 +262,9 @@ TEST_F(DinoModelsTest, BossVariantsAreLargerAndMarkedOut) {
     fw::GameObject& normal = BuildDinosaurModel(engine, name, nullptr, false);
     fw::GameObject& boss = BuildDinosaurModel(engine, name + "_Boss", nullptr, false); // the name makes the boss
     EXPECT_EQ(boss.name, name + "_Boss");
-    EXPECT_GT(boss.child(0)->transform().localScale.x, 1.3f * normal.child(0)->transform().localScale.x);
-    EXPECT_GT(boss.Find(kHeadTopObject)->transform().localPosition.y, normal.Find(kHeadTopObject)->transform().localPosition.y);
+    EXPECT_GT(boss.child(0)->transform().localScale().x, 1.3f * normal.child(0)->transform().localScale().x);
+    EXPECT_GT(boss.Find(kHeadTopObject)->transform().localPosition().y,
+              normal.Find(kHeadTopObject)->transform().localPosition().y);
     auto glows = [](fw::GameObject& model) {
       int n = 0;
       for (fw::GameObject* o : model.engine().SceneObjects())

@@ -38,33 +38,33 @@ inline void BuildWalkScene(fw::Engine& engine) {
   settings.AddComponent<fw::NavMeshSettings>().mesh.agentRadius = 0.5f;
 
   fw::GameObject& ground = engine.CreateObject("Ground");
-  ground.transform().localPosition = {0.0f, kGroundY, 0.0f};
-  ground.transform().localScale = {2.0f, 1.0f, 2.0f};
+  ground.transform().SetLocalPosition({0.0f, kGroundY, 0.0f});
+  ground.transform().SetLocalScale({2.0f, 1.0f, 2.0f});
   ground.AddComponent<fw::NavSurface>().SetRect(-10, -10, 10, 10);
 
   fw::GameObject& island = engine.CreateObject("Island");
-  island.transform().localPosition = {29.0f, kGroundY, 0.0f};
+  island.transform().SetLocalPosition({29.0f, kGroundY, 0.0f});
   island.AddComponent<fw::NavSurface>().SetRect(-5, -5, 5, 5);
 
   fw::GameObject& rock = engine.CreateObject("Rock");
-  rock.transform().localPosition = {0.0f, kGroundY, 0.0f};
-  rock.transform().localRotation = glm::angleAxis(glm::radians(kRockYaw), glm::vec3(0, 1, 0));
+  rock.transform().SetLocalPosition({0.0f, kGroundY, 0.0f});
+  rock.transform().SetLocalRotation(glm::angleAxis(glm::radians(kRockYaw), glm::vec3(0, 1, 0)));
   auto& box = rock.AddComponent<fw::NavObstacle>();
   box.center = {0.0f, 1.0f, 0.0f};
   box.size = {6.0f, 2.0f, 6.0f};
 
   fw::GameObject& mirrored = engine.CreateObject("Mirrored");
-  mirrored.transform().localPosition = {0.0f, kGroundY, -30.0f};
-  mirrored.transform().localScale = {-1.0f, 1.0f, 1.0f};
+  mirrored.transform().SetLocalPosition({0.0f, kGroundY, -30.0f});
+  mirrored.transform().SetLocalScale({-1.0f, 1.0f, 1.0f});
   mirrored.AddComponent<fw::NavSurface>().SetRect(-3, -3, 3, 3);
 
   fw::GameObject& hidden = engine.CreateObject("Hidden");
-  hidden.transform().localPosition = {0.0f, kGroundY, 30.0f};
+  hidden.transform().SetLocalPosition({0.0f, kGroundY, 30.0f});
   hidden.AddComponent<fw::NavSurface>().SetRect(-3, -3, 3, 3);
   hidden.SetActive(false);
 
   fw::GameObject& walker = engine.CreateObject("Walker");
-  walker.transform().localPosition = kWalkerStart;
+  walker.transform().SetLocalPosition(kWalkerStart);
   auto& agent = walker.AddComponent<fw::NavMeshAgent>();
   agent.radius = 0.5f;
   agent.speed = 4.0f;

@@ -64,7 +64,7 @@ TEST_F(WalkScene, RebuildFollowsChangedGroundAndKeepsTheAgents) {
 // reaches nobody there.
 TEST_F(WalkScene, AKeptAgentRejoinsTheNextScenesCrowd) {
   GameObject& keeper = engine.CreateObject("Keeper");
-  keeper.transform().localPosition = {10.0f, kGroundY, 10.0f};
+  keeper.transform().SetLocalPosition({10.0f, kGroundY, 10.0f});
   keeper.DontDestroyOnLoad();
   NavMeshAgent& agent = keeper.AddComponent<NavMeshAgent>();
   ASSERT_TRUE(agent.isOnNavMesh()) << "created after the mesh: joins at once";
@@ -86,7 +86,7 @@ TEST_F(WalkScene, AKeptAgentRejoinsTheNextScenesCrowd) {
 
 void BuildGroundless(fw::Engine& engine) {
   GameObject& o = engine.CreateObject("Lost");
-  o.transform().localPosition = {1.0f, 0.0f, 2.0f};
+  o.transform().SetLocalPosition({1.0f, 0.0f, 2.0f});
   o.AddComponent<NavMeshAgent>();
 }
 

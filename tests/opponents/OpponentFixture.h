@@ -66,13 +66,13 @@ inline constexpr const char* kScene = "Test_Opponents";
 inline constexpr glm::vec3 kPlayerStart{0.0f, 0.0f, -40.0f};
 
 inline void Marker(fw::Engine& e, fw::GameObject& group, const std::string& name, glm::vec3 at) {
-  e.CreateObject(name, &group).transform().localPosition = at;
+  e.CreateObject(name, &group).transform().SetLocalPosition(at);
 }
 
 inline void BuildTestBattle(fw::Engine& e) {
   fw::GameObject& ground = e.CreateObject("Ground");
   ground.layer = 9;
-  ground.transform().localPosition = glm::vec3(0.0f, -0.5f, 0.0f);
+  ground.transform().SetLocalPosition(glm::vec3(0.0f, -0.5f, 0.0f));
   ground.AddComponent<fw::BoxCollider>().size = glm::vec3(120.0f, 1.0f, 120.0f);
   ground.AddComponent<fw::NavSurface>().SetRect(-60.0f, -60.0f, 60.0f, 60.0f, 0.5f);
 
@@ -87,7 +87,7 @@ inline void BuildTestBattle(fw::Engine& e) {
 
   fw::GameObject& player = e.CreateObject("Player");
   player.tag = "Player";
-  player.transform().localPosition = kPlayerStart;
+  player.transform().SetLocalPosition(kPlayerStart);
   fw::CapsuleCollider& body = player.AddComponent<fw::CapsuleCollider>();
   body.radius = 0.6f;
   body.height = 2.0f;

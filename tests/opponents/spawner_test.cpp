@@ -62,7 +62,7 @@ TEST_F(OpponentTest, GroundHeightComesFromARayOnTheTerrainLayerOrZero) {
   capsule.center = glm::vec3(0.0f, 1.2f, 0.0f);
   // A raised block that is not ground is ignored; the ground's top is at 0.
   fw::GameObject& block = engine.CreateObject("Block");
-  block.transform().localPosition = glm::vec3(5.0f, 3.0f, 5.0f);
+  block.transform().SetLocalPosition(glm::vec3(5.0f, 3.0f, 5.0f));
   block.AddComponent<fw::BoxCollider>().size = glm::vec3(2.0f);
   fw::Physics::SyncTransforms();
   EXPECT_NEAR(DinoPlay_SpawnEnemyAndBossController::GroundPosition(prefab, {5.0f, 0.0f, 5.0f}).y, 0.5f - 1.2f, 1e-3f);

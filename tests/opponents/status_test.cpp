@@ -76,7 +76,7 @@ TEST_F(OpponentTest, HitsDamageShowNumbersAndAnEscapedEnemyComesBackWhole) {
   Touch(*enemy, "ShowEnemyHP");
   Touch(*enemy, "NormalBullet");
   EXPECT_DOUBLE_EQ(enemy->HP, 1000.0 - attack);
-  EXPECT_NEAR(enemy->HP_fill.get()->transform().localScale.x, (1000.0 - attack) / 1000.0, 1e-6);
+  EXPECT_NEAR(enemy->HP_fill.get()->transform().localScale().x, (1000.0 - attack) / 1000.0, 1e-6);
   // The floating number: a copy of the hidden template beside it, showing the damage.
   int shown = 0;
   for (fw::GameObject* o : enemy->enemyCanvas.get()->children())

@@ -1,6 +1,6 @@
-// The collision world: rays (first hit, length, layer mask, triggers, hidden objects, terrain), trigger enter
-// and exit (also when the inside object is hidden or removed), first contact, the layer matrix, events on a
-// body's object, taps.
+// The collision world: rays (first hit, length, layer mask, triggers, hidden objects, colliders moved through
+// their ancestors, terrain), trigger enter and exit (also when the inside object is hidden or removed), first
+// contact, the layer matrix, events on a body's object, taps.
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/physics/BoxCollider.h"
@@ -72,7 +72,7 @@ protected:
   GameObject& Box(const std::string& name, glm::vec3 position, glm::vec3 size = glm::vec3(1.0f), bool trigger = false,
                   int layer = 0) {
     GameObject& o = engine.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.layer = layer;
     auto& box = o.AddComponent<BoxCollider>();
     box.size = size;
@@ -84,7 +84,7 @@ protected:
   // A kinematic capsule (radius 0.5, height 2), the shape the dinosaurs carry.
   GameObject& Walker(const std::string& name, glm::vec3 position, int layer = 0) {
     GameObject& o = engine.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.layer = layer;
     o.AddComponent<CapsuleCollider>();
     o.AddComponent<Rigidbody>().isKinematic = true;
@@ -94,7 +94,7 @@ protected:
 
   GameObject& Ball(const std::string& name, glm::vec3 position, float radius = 0.5f, int layer = 0) {
     GameObject& o = engine.CreateObject(name);
-    o.transform().localPosition = position;
+    o.transform().SetLocalPosition(position);
     o.layer = layer;
     o.AddComponent<SphereCollider>().radius = radius;
     o.AddComponent<Rigidbody>();
@@ -102,10 +102,17 @@ protected:
     return o;
   }
 
+  // Sets the local x of `o` alone, as game code moving an object does.
+  static void SetX(GameObject& o, float x) {
+    glm::vec3 p = o.transform().localPosition();
+    p.x = x;
+    o.transform().SetLocalPosition(p);
+  }
+
   // Walks `o` along x from its position to `toX` in steps of 0.1 per physics step.
   void WalkTo(GameObject& o, float toX) {
-    while (o.transform().localPosition.x < toX) {
-      o.transform().localPosition.x += 0.1f;
+    while (o.transform().localPosition().x < toX) {
+      SetX(o, o.transform().localPosition().x + 0.1f);
       Steps(1);
     }
   }
@@ -189,7 +196,7 @@ TEST_F(PhysicsTest, RaysSkipHiddenAndRemovedObjectsAndFollowMovedOnes) {
   near.SetActive(true);
   EXPECT_EQ(first(), "Near");
   // A collider without a body follows its object once the world has synced (a step, or SyncTransforms).
-  mover.transform().localPosition = {3, 0, 0};
+  mover.transform().SetLocalPosition({3, 0, 0});
   Physics::SyncTransforms();
   EXPECT_EQ(first(), "Mover");
   EXPECT_NEAR(hit.distance, 2.5f, 1e-3f);
@@ -199,11 +206,37 @@ TEST_F(PhysicsTest, RaysSkipHiddenAndRemovedObjectsAndFollowMovedOnes) {
   EXPECT_EQ(first(), "Far");
 }
 
+TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
+  // Five levels down: the collider's own values never change, only the chain above it.
+  GameObject* top = &engine.CreateObject("L0");
+  GameObject* at = top;
+  for (int i = 1; i < 5; ++i) at = &engine.CreateObject("L" + std::to_string(i), at);
+  GameObject& deep = Box("Deep", {0, 0, 0});
+  deep.SetParent(at);
+  GameObject& elsewhere = engine.CreateObject("Elsewhere");
+  elsewhere.transform().SetLocalPosition({3, 0, 0});
+  auto distance = [&]() -> float {
+    RaycastHit hit;
+    Physics::SyncTransforms();
+    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit) ? hit.distance
+                                                                                               : -1.0f;
+  };
+  top->transform().SetLocalPosition({5, 0, 0});
+  EXPECT_NEAR(distance(), 4.5f, 1e-3f);
+  Steps(1);
+  top->transform().SetLocalPosition({8, 0, 0});
+  EXPECT_NEAR(distance(), 7.5f, 1e-3f);
+  at->transform().SetLocalScale({2, 1, 1}); // the box is now two wide
+  EXPECT_NEAR(distance(), 7.0f, 1e-3f);
+  deep.SetParent(&elsewhere);
+  EXPECT_NEAR(distance(), 2.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, DownwardRayFindsTerrainHeightAndNormal) {
   // A slope y = 0.5·x + 2 over a 20 × 20 grid of two-triangle cells, on the terrain layer, scaled twice in y.
   GameObject& terrain = engine.CreateObject("Terrain");
   terrain.layer = 9;
-  terrain.transform().localScale = {1, 2, 1};
+  terrain.transform().SetLocalScale({1, 2, 1});
   std::vector<glm::vec3> positions;
   std::vector<uint32_t> indices;
   const int n = 20;
@@ -266,7 +299,7 @@ TEST_F(PhysicsTest, ColliderThatNeverMovedMeetsATriggerOnlyOnceItMoves) {
   Steps(5);
   EXPECT_EQ(Count("Zone.Enter:Block"), 0) << Joined();
   // Nudged by code while still inside: from then on it counts as moving and enters.
-  block.transform().localPosition.x += 0.1f;
+  SetX(block, block.transform().localPosition().x + 0.1f);
   Steps(2);
   EXPECT_EQ(Count("Zone.Enter:Block"), 1) << Joined();
   EXPECT_EQ(Count("Block.Enter:Zone"), 1) << Joined();
@@ -355,7 +388,7 @@ TEST_F(PhysicsTest, FallingBallFiresFirstContactOnceAndAgainAfterLeaving) {
   EXPECT_NEAR(r.contactNormal.y, 1.0f, 1e-3f); // from the floor toward the ball
 
   // Moving the transform teleports the body; it falls and touches again.
-  ball.transform().localPosition = {2, 4, 0};
+  ball.transform().SetLocalPosition({2, 4, 0});
   Steps(150);
   EXPECT_EQ(Count("Ball.Contact:Floor"), 2) << Joined();
   EXPECT_NEAR(ball.transform().position().x, 2.0f, 0.05f);
@@ -412,15 +445,15 @@ TEST_F(PhysicsTest, EventsOfChildVolumesReachTheBodyObjectAndSkipTheBodyItself) 
   EXPECT_TRUE(journal.empty()) << Joined(); // a body's own volumes never pair with it
 
   GameObject& enemy = Walker("Enemy", {6, 0, 0});
-  while (enemy.transform().localPosition.x > 2.0f) {
-    enemy.transform().localPosition.x -= 0.1f;
+  while (enemy.transform().localPosition().x > 2.0f) {
+    SetX(enemy, enemy.transform().localPosition().x - 0.1f);
     Steps(1);
   }
   EXPECT_EQ(Count("LookAt.Enter:Enemy"), 1) << Joined();
   EXPECT_EQ(Count("Player.Enter:Enemy"), 1) << Joined();
   EXPECT_EQ(Count("Enemy.Enter:LookAt"), 1) << Joined();
   // The volume moves with its body.
-  player.transform().localPosition.x = -10.0f;
+  SetX(player, -10.0f);
   Steps(2);
   EXPECT_EQ(Count("LookAt.Exit:Enemy"), 1) << Joined();
   EXPECT_EQ(Count("Player.Exit:Enemy"), 1) << Joined();
@@ -441,8 +474,8 @@ TEST_F(PhysicsTest, IgnoredLayerPairsGiveNoEventsAndNoContact) {
 
   // Allowed again: the walker's way back is seen.
   Physics::IgnoreLayerCollision(8, 10, false);
-  while (walker.transform().localPosition.x > -4.0f) {
-    walker.transform().localPosition.x -= 0.1f;
+  while (walker.transform().localPosition().x > -4.0f) {
+    SetX(walker, walker.transform().localPosition().x - 0.1f);
     Steps(1);
   }
   EXPECT_EQ(Count("Zone.Enter:Walker"), 1) << Joined();

@@ -81,7 +81,7 @@ TEST_F(UiLayoutTest, ObjectScaleAndPanelPopScaleTheSubtreeAboutThePivot) {
   panel.GetComponent<UiRect>()->pivot = {0.5f, 0.5f};
   panel.GetComponent<UiRect>()->anchoredPosition = {200, 150}; // centre at (200, 150)
   GameObject& inner = Widget("Inner", panel, {0, 0}, {20, 10});
-  panel.transform().localScale = glm::vec3(0.5f, 0.5f, 1.0f);
+  panel.transform().SetLocalScale(glm::vec3(0.5f, 0.5f, 1.0f));
   ui->RefreshLayout();
   ExpectRect(panel.GetComponent<UiRect>()->screenRect(), {150, 125}, {250, 175}, "half-size panel");
   // The child's offset and size shrink with its parent.
@@ -95,7 +95,7 @@ TEST_F(UiLayoutTest, WorldCanvasFollowsItsProjectedPointAndHidesWhenOutOfView) {
   c.worldOffset = {0, 2, 0};
   label.AddComponent<UiRect>().sizeDelta = {80, 20};
   label.AddComponent<Text>().text = "异特龙";
-  label.transform().localPosition = {5, 0, 0};
+  label.transform().SetLocalPosition({5, 0, 0});
 
   glm::vec3 seen{0.0f};
   bool inView = true;

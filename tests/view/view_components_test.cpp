@@ -23,7 +23,7 @@ void Frames(Engine& e, int n) {
 TEST(CameraTest, ScreenRayPassesThroughTheProjectedPoint) {
   Engine e;
   GameObject& o = e.CreateObject("Camera");
-  o.transform().localPosition = glm::vec3(3.0f, 6.0f, -12.0f);
+  o.transform().SetLocalPosition(glm::vec3(3.0f, 6.0f, -12.0f));
   o.transform().LookAt(glm::vec3(0.0f, 1.0f, 0.0f));
   Camera& cam = o.AddComponent<Camera>();
   const glm::vec2 screen(1280.0f, 720.0f);
@@ -52,21 +52,21 @@ TEST(CameraTest, ScreenRayPassesThroughTheProjectedPoint) {
 TEST(CameraShakerTest, ShakeMovesTheRigAndReturnsItToRest) {
   Engine e;
   GameObject& rig = e.CreateObject("Rig");
-  rig.transform().localPosition = glm::vec3(1.0f, 2.0f, 3.0f);
+  rig.transform().SetLocalPosition(glm::vec3(1.0f, 2.0f, 3.0f));
   CameraShaker& shaker = rig.AddComponent<CameraShaker>();
   Frames(e, 1);
   shaker.Shake({.magnitude = 0.05f, .duration = 0.3f});
   float moved = 0.0f;
   for (int i = 0; i < 20; ++i) {
     Frames(e, 1);
-    moved = std::max(moved, glm::distance(rig.transform().localPosition, glm::vec3(1.0f, 2.0f, 3.0f)));
+    moved = std::max(moved, glm::distance(rig.transform().localPosition(), glm::vec3(1.0f, 2.0f, 3.0f)));
   }
   EXPECT_GT(moved, 0.01f);
   // Game code moving the rig during a shake moves its rest pose.
-  rig.transform().localPosition += glm::vec3(0.0f, 0.0f, 5.0f);
+  rig.transform().SetLocalPosition(rig.transform().localPosition() + glm::vec3(0.0f, 0.0f, 5.0f));
   Frames(e, 40);
   EXPECT_FALSE(shaker.IsShaking());
-  EXPECT_NEAR(glm::distance(rig.transform().localPosition, glm::vec3(1.0f, 2.0f, 8.0f)), 0.0f, 1e-4f);
+  EXPECT_NEAR(glm::distance(rig.transform().localPosition(), glm::vec3(1.0f, 2.0f, 8.0f)), 0.0f, 1e-4f);
 
   // A paused game holds a shake that follows game time.
   shaker.Shake({.magnitude = 0.05f, .duration = 0.3f});
@@ -101,10 +101,10 @@ TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
   map.centre = player;
   map.worldRadius = 50.0f;
   GameObject& north = e.CreateObject("North");
-  north.transform().localPosition = glm::vec3(0.0f, 0.0f, 25.0f);
+  north.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 25.0f));
   MiniMapMarker& marker = north.AddComponent<MiniMapMarker>();
   GameObject& far = e.CreateObject("FarEast");
-  far.transform().localPosition = glm::vec3(-500.0f, 0.0f, 0.0f);
+  far.transform().SetLocalPosition(glm::vec3(-500.0f, 0.0f, 0.0f));
   far.AddComponent<MiniMapMarker>();
   Frames(e, 1);
 
@@ -115,7 +115,7 @@ TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
   EXPECT_EQ(dots[0]->GetComponent<UiRect>()->anchoredPosition, glm::vec2(0.0f, -50.0f)) << "north is up";
   EXPECT_EQ(dots[1]->GetComponent<UiRect>()->anchoredPosition, glm::vec2(100.0f, 0.0f)) << "clamped to the edge";
 
-  player.transform().localPosition = glm::vec3(0.0f, 0.0f, 25.0f);
+  player.transform().SetLocalPosition(glm::vec3(0.0f, 0.0f, 25.0f));
   Frames(e, 1);
   EXPECT_EQ(dots[0]->GetComponent<UiRect>()->anchoredPosition, glm::vec2(0.0f, 0.0f));
 

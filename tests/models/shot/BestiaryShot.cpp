@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     engine.LoadSceneNow(content::kBestiaryScene);
     if (eye && at)
       if (fw::GameObject* camera = engine.Find("Main Camera")) {
-        camera->transform().localPosition = *eye;
+        camera->transform().SetLocalPosition(*eye);
         camera->transform().LookAt(*at);
       }
     const float step = 1.0f / 30.0f;
