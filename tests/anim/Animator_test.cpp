@@ -375,11 +375,11 @@ TEST_F(RigTest, WithoutPosingTheMachineRunsOnAndTheBonesCatchUpLater) {
   a.SetBool("Shut", true);
   Frames(5); // into the 0.5 s blend, as in the posed run above
   EXPECT_EQ(Status(a), "Open>Held");
-  EXPECT_EQ(jaw->transform().localPosition, glm::vec3(0.0f)) << "no pose was written";
+  EXPECT_EQ(jaw->transform().localPosition(), glm::vec3(0.0f)) << "no pose was written";
   animation.SetPosing(true);
   Frames(4);
   EXPECT_FALSE(a.IsInTransition());
-  EXPECT_NEAR(jaw->transform().localPosition.y, 4.0f, 1e-5f);
+  EXPECT_NEAR(jaw->transform().localPosition().y, 4.0f, 1e-5f);
 }
 
 // A character is made from a template: each copy poses its own bones, and parameters set right after the copy
