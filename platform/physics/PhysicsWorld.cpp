@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RoundPairAlgorithm.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -264,6 +265,7 @@ struct PhysicsWorld::Impl {
 
   explicit Impl(Engine& e) : engine(e), dispatcher(&config, &layers) {
     filter.layers = &layers;
+    RoundPairAlgorithm::Register(dispatcher);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
     world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(ToBt(gravity));
@@ -272,6 +274,7 @@ struct PhysicsWorld::Impl {
   }
   ~Impl() {
     for (auto& [id, p] : proxies) RemoveFromWorld(*p);
+    ordered.clear();
     proxies.clear();
     world.reset();
   }
@@ -287,6 +290,7 @@ struct PhysicsWorld::Impl {
   glm::vec3 gravity{0.0f, -9.81f, 0.0f};
 
   std::map<uint32_t, std::unique_ptr<Proxy>> proxies; // by id: the age order of colliders
+  std::vector<Proxy*> ordered;                         // the same in a flat list, for the passes over all
   std::unordered_map<uint64_t, PairState> pairs;       // pairs that touch
   std::unordered_map<uint64_t, Touch> touching;        // scratch of one step
   std::vector<Event> events;                           // scratch of one step
@@ -552,13 +556,18 @@ void PhysicsWorld::Impl::Sync() {
     reclassify = false;
     for (auto& [id, p] : proxies) Classify(*p);
   }
-  for (auto& [id, pp] : proxies) {
+  for (Proxy* pp : ordered) {
     Proxy& p = *pp;
-    if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
+    const Transform& tr = p.object->transform();
+    if (p.kind == BodyKind::Static) {
+      // Most colliders are static and stay as they are: this is the whole check for them.
+      if (!p.dirty && p.chainKnown && tr.chainStamp() <= p.chainStampSeen && p.object->layer == p.layer &&
+          p.collider->isTrigger == p.trigger && p.collider->shapeDesc() == p.desc)
+        continue;
+    } else if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
       Rigidbody* rb = Resolve(p.body);
       if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
     }
-    const Transform& tr = p.object->transform();
     if (!p.chainKnown || tr.chainStamp() > p.chainStampSeen) {
       p.chainPose = WorldPose(tr);
       p.chainStampSeen = Transform::latestStamp();
@@ -593,7 +602,7 @@ void PhysicsWorld::Impl::Sync() {
 }
 
 void PhysicsWorld::Impl::Pull() {
-  for (auto& [id, pp] : proxies) {
+  for (Proxy* pp : ordered) {
     Proxy& p = *pp;
     if (p.kind != BodyKind::Dynamic || !p.rigid) continue;
     const btTransform& t = p.rigid->getWorldTransform();
@@ -799,6 +808,7 @@ void PhysicsWorld::Register(Collider& collider) {
   p->objectRef = p->object->ref();
   p->layer = p->object->layer;
   collider.proxyId_ = p->id;
+  impl_->ordered.push_back(p.get()); // ids only grow: the list stays in age order
   impl_->proxies.emplace(p->id, std::move(p));
   impl_->reclassify = true; // it may be the first collider of a body
   impl_->changed = true;
@@ -836,6 +846,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
     im.reclassify = true; // another collider of the object may become the body
   }
   im.RemoveFromWorld(*p);
+  im.ordered.erase(std::find(im.ordered.begin(), im.ordered.end(), p));
   im.proxies.erase(id);
   if (im.unloading) return;
   std::sort(exits.begin(), exits.end(), [](const Impl::Event& x, const Impl::Event& y) { return x.key < y.key; });

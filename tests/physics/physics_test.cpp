@@ -394,6 +394,66 @@ TEST_F(PhysicsTest, FallingBallFiresFirstContactOnceAndAgainAfterLeaving) {
   EXPECT_NEAR(ball.transform().position().x, 2.0f, 0.05f);
 }
 
+// Spheres and capsules meet when their surfaces come within the contact offset (0.01) and part once they are
+// more than the breaking distance (0.02) apart, whichever way the capsule lies and wherever along it the
+// other shape comes. The walker moves along x in steps of 0.004; `gap(x)` is the true distance between the
+// two surfaces with the walker's centre at x.
+TEST_F(PhysicsTest, RoundShapesTouchAtTheirTrueDistance) {
+  struct Case {
+    const char* label;
+    int walkerAxis;       // the walker capsule's axis (radius 0.5, height 2)
+    bool otherIsCapsule;  // else a trigger sphere of radius 0.7
+    glm::vec3 other;      // the other shape's centre
+    std::function<float(float)> gap;
+  };
+  const Case cases[] = {
+      {"upright capsule, sphere at its side", 1, false, {0, 0.2f, 0}, [](float x) { return -x - 1.2f; }},
+      {"upright capsule, sphere off its top", 1, false, {0, 1.3f, 0},
+       [](float x) { return std::hypot(x, 0.8f) - 1.2f; }},
+      {"capsule along x, sphere at its end", 0, false, {0, 0, 0}, [](float x) { return -x - 1.7f; }},
+      {"capsule along z, sphere at its side", 2, false, {0, 0, 0.3f}, [](float x) { return -x - 1.2f; }},
+      {"two upright capsules, offset in height", 1, true, {0, 1.5f, 0}, [](float x) {
+         return std::hypot(x, 0.5f) - 1.0f;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    journal.clear();
+    GameObject& other = c.otherIsCapsule ? Walker("Other", c.other) : engine.CreateObject("Other");
+    if (!c.otherIsCapsule) {
+      other.transform().SetLocalPosition(c.other);
+      auto& sphere = other.AddComponent<SphereCollider>();
+      sphere.radius = 0.7f;
+      sphere.isTrigger = true;
+      other.AddComponent<Recorder>();
+    }
+    GameObject& walker = Walker("Walker", {-4.0f, 0.0f, 0.0f});
+    walker.GetComponent<CapsuleCollider>()->direction = c.walkerAxis;
+    Steps(1);
+    const std::string met = c.otherIsCapsule ? "Walker.Contact:Other" : "Walker.Enter:Other";
+    float x = -4.0f;
+    while (Count(met) == 0 && x < 0.0f) {
+      x += 0.004f;
+      SetX(walker, x);
+      Steps(1);
+    }
+    EXPECT_GT(c.gap(x), 0.01f - 0.0045f);
+    EXPECT_LE(c.gap(x), 0.01f + 1e-4f);
+    if (!c.otherIsCapsule) {
+      while (Count("Walker.Exit:Other") == 0 && x > -4.0f) {
+        x -= 0.004f;
+        SetX(walker, x);
+        Steps(1);
+      }
+      EXPECT_GT(c.gap(x), 0.02f - 1e-4f);
+      EXPECT_LE(c.gap(x), 0.02f + 0.0045f);
+    }
+    engine.Destroy(walker);
+    engine.Destroy(other);
+    Steps(1);
+  }
+}
+
 TEST_F(PhysicsTest, KinematicBodyTouchingStaticGivesContact) {
   Box("Tree", {0, 0, 0});
   GameObject& walker = Walker("Walker", {-3, 0, 0});
