@@ -78,6 +78,10 @@ namespace kit = content::ui;
 // The layer of the player's sensing volumes and hit volumes: it never pairs with the terrain, whose triangles
 // would otherwise be tested against every large trigger sphere in every physics step.
 constexpr int kSensorLayer = 2;
+// The dinosaurs' own layer. Their bodies are all kinematic and stand on the ground by rays, so their contacts
+// with the terrain would be events nobody asks for, at the price of a capsule against the terrain's triangles
+// for every dinosaur in every physics step.
+constexpr int kBodyLayer = 0;
 
 BattleOpponentsBuilder& OpponentsBuilder() {
   static BattleOpponentsBuilder builder;
@@ -314,6 +318,7 @@ World BuildWorld(fw::Engine& e) {
     if (std::string_view(part) != "Water") DrawInTiles(e, *o, 30.0f);
   }
   fw::Physics::IgnoreLayerCollision(kSensorLayer, kTerrainLayer);
+  fw::Physics::IgnoreLayerCollision(kBodyLayer, kTerrainLayer);
 
   fw::GameObject& sun = e.CreateObject("Sun");
   sun.transform().LookAt(vec3(-0.45f, -0.85f, 0.35f));
