@@ -308,8 +308,13 @@ void AutopilotBattle::Think(fw::Engine& engine, AutopilotHands& hands, double re
   // without biting: press when both are over, as a player watching the button and the dinosaur would.
   const auto* controller = player->GetComponent<DinoPlay_CharacterController>();
   const DinoPlay_AttackButton_Label* attackButton = nullptr;
-  if (const fw::GameObject* b = fw::FindActiveObjectByPath(engine, "AttackButton"))
-    attackButton = b->GetComponent<DinoPlay_AttackButton_Label>();
+  // The button stays for the whole battle: look it up again only when it is gone or hidden.
+  const fw::GameObject* button = attackButtonObject_.get();
+  if (!button || !button->activeInHierarchy()) {
+    button = fw::FindActiveObjectByPath(engine, "AttackButton");
+    attackButtonObject_ = fw::ObjectRef(button);
+  }
+  if (button) attackButton = button->GetComponent<DinoPlay_AttackButton_Label>();
   const bool attackReady = (controller || attackButton)
                                ? (!controller || !controller->isCanNotMoveOrAction()) &&
                                      (!attackButton || attackButton->nowCooldownTime <= 0.0f)

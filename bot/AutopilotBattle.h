@@ -138,6 +138,7 @@ private:
   float targetDistance_ = 0.0f;
   float targetBearing_ = 0.0f;
   bool attackReady_ = false;
+  fw::ObjectRef attackButtonObject_;
   double battleStart_ = -1.0; // game time of the first look
   bool healing_ = false;
   glm::vec3 healGoal_{0.0f};

@@ -570,20 +570,15 @@ void Engine::RunStarts() {
   for (int round = 0; round < 16 && !pendingStarts_.empty(); ++round) {
     std::vector<Handle> batch;
     batch.swap(pendingStarts_);
-    std::vector<Handle> waiting;
     bool ranAny = false;
     for (Handle h : batch) {
       Component* c = ResolveComponent(h);
-      if (!c || c->started_) continue;
-      if (!c->isActiveAndEnabled()) {
-        waiting.push_back(h); // starts when it is first shown
-        continue;
-      }
+      // A hidden or disabled component leaves the queue: showing or enabling it queues it again.
+      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
       c->Start();
       ranAny = true;
     }
-    pendingStarts_.insert(pendingStarts_.end(), waiting.begin(), waiting.end());
     if (!ranAny) break;
   }
 }

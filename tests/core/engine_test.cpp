@@ -64,6 +64,32 @@ int IndexOf(const std::string& entry) {
   return -1;
 }
 
+// Start runs once, in the first frame a component is both shown and enabled, however long it waited hidden
+// or disabled, and however it came back (its object, an ancestor, or the component itself).
+TEST_F(EngineTest, StartWaitsUntilTheComponentIsFirstShownAndEnabled) {
+  GameObject& panel = engine.CreateObject("Panel");
+  GameObject& hidden = engine.CreateObject("Hidden", &panel);
+  hidden.AddComponent<Recorder>();
+  panel.SetActive(false);
+  GameObject& off = engine.CreateObject("Off");
+  off.AddComponent<Recorder>().SetEnabled(false);
+  Frames(3);
+  EXPECT_EQ(IndexOf("Hidden.Start"), -1);
+  EXPECT_EQ(IndexOf("Off.Start"), -1);
+  panel.SetActive(true);
+  Frames(1);
+  EXPECT_GE(IndexOf("Hidden.Start"), 0);
+  off.GetComponent<Recorder>()->SetEnabled(true);
+  Frames(1);
+  EXPECT_GE(IndexOf("Off.Start"), 0);
+  panel.SetActive(false);
+  panel.SetActive(true);
+  Frames(2);
+  int starts = 0;
+  for (const std::string& e : journal) starts += e == "Hidden.Start";
+  EXPECT_EQ(starts, 1);
+}
+
 TEST_F(EngineTest, SceneLoadAwakesEveryObjectBeforeAnyStart) {
   Engine::RegisterScene("HookOrder", [](Engine& e) {
     GameObject& a = e.CreateObject("A");
