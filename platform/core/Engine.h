@@ -216,15 +216,20 @@ private:
   // false (for that class); `classes` counts the classes that had one.
   template <class T, class Visit>
   void ForEachOfType(Visit visit, int* classes = nullptr) const {
+    // Whether class k is a T never changes: the cast table remembers it once one component was asked.
+    const std::vector<int8_t>& isA = detail::CastTable<T>();
     for (size_t k = 1; k < byClass_.size(); ++k) {
+      if (k < isA.size() && isA[k] == 0) continue;
       const std::vector<Component*>& bucket = byClass_[k];
-      Component* sample = nullptr;
-      for (Component* c : bucket)
-        if (c) {
-          sample = c;
-          break;
-        }
-      if (!sample || !sample->template As<T>()) continue;
+      if (k >= isA.size() || isA[k] < 0) {
+        Component* sample = nullptr;
+        for (Component* c : bucket)
+          if (c) {
+            sample = c;
+            break;
+          }
+        if (!sample || !sample->template As<T>()) continue;
+      }
       bool had = false;
       for (Component* c : bucket) {
         if (!c || c->removed_ || !c->owner_->activeInHierarchy()) continue;

@@ -5,7 +5,6 @@
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
-#include <set>
 
 namespace fw {
 
@@ -31,15 +30,14 @@ void MiniMap::LateUpdate() {
   const glm::vec3 origin = centre ? centre.get()->transform().position() : glm::vec3(0.0f);
   const float scale = mapRadius / std::max(1.0f, worldRadius);
 
-  std::set<uint64_t> seen;
+  const uint64_t frame = ++pass_;
   std::vector<MiniMapMarker*> markers = engine.FindObjectsOfType<MiniMapMarker>();
   std::stable_sort(markers.begin(), markers.end(),
                    [](const MiniMapMarker* a, const MiniMapMarker* b) { return a->order < b->order; });
   for (MiniMapMarker* m : markers) {
     if (m->removed() || !m->enabled()) continue;
-    const uint64_t key = Key(*m);
-    seen.insert(key);
-    Shown& s = shown_[key];
+    Shown& s = shown_[Key(*m)];
+    s.pass = frame;
     if (!s.widget) {
       s.circle = MakeDot(engine, gameObject(), "MarkerArea", "ring");
       s.widget = MakeDot(engine, gameObject(), "Marker", m->sprite);
@@ -53,7 +51,7 @@ void MiniMap::LateUpdate() {
       r->Place({0.5f, 0.5f}, glm::vec2(m->size), at);
       Image* image = w->GetComponent<Image>();
       image->color = m->colour;
-      image->sprite = m->sprite;
+      if (image->sprite != m->sprite) image->sprite = m->sprite;
     }
     if (GameObject* c = s.circle.get()) {
       c->SetActive(m->showCircle);
@@ -64,7 +62,7 @@ void MiniMap::LateUpdate() {
     }
   }
   for (auto it = shown_.begin(); it != shown_.end();) {
-    if (seen.count(it->first)) {
+    if (it->second.pass == frame) {
       ++it;
       continue;
     }

@@ -45,8 +45,10 @@ private:
   struct Shown {
     ObjectRef widget;
     ObjectRef circle;
+    uint64_t pass = 0; // the last update that saw its marker
   };
   std::map<uint64_t, Shown> shown_;
+  uint64_t pass_ = 0;
 };
 
 } // namespace fw
