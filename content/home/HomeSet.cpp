@@ -34,7 +34,9 @@ constexpr float kPi = 3.14159265f;
 // --- the clearing's layout, in world units -----------------------------------------------------------------
 constexpr vec3 kGroundCentre{8.0f, 0.0f, 16.0f};
 constexpr vec2 kGroundSize{92.0f, 58.0f};
-constexpr int kGroundCellsX = 24, kGroundCellsZ = 14;
+// Quads of about 2 m: the ground between the camera and the stands fills half the picture, and only the cells
+// a shadow can reach pay for the shadow look-up.
+constexpr int kGroundCellsX = 48, kGroundCellsZ = 28;
 constexpr float kFlatRadius = 5.5f;    // the trodden ground around each stand stays level
 constexpr vec4 kGrass{0.36f, 0.58f, 0.22f, 1.0f};
 constexpr vec4 kGrassDark{0.22f, 0.44f, 0.17f, 1.0f};
@@ -112,6 +114,7 @@ fw::MeshData GroundMesh() {
         const vec4 grass = Mix(kGrass, kGrassDark, patch);
         return Mix(kEarth, grass, (StandDistance(wx, wz) - 2.2f) / 2.5f);
       });
+  ground.cellSize = 2.0f;
   return ground;
 }
 

@@ -214,6 +214,7 @@ void MeshBuilder::Append(MeshData& into, const MeshData& part, const glm::mat4& 
 
 MeshData MeshBuilder::Faceted(const MeshData& mesh) {
   MeshData out;
+  out.cellSize = mesh.cellSize;
   const size_t count = mesh.indices.empty() ? mesh.positions.size() / 3 * 3 : mesh.indices.size() / 3 * 3;
   auto index = [&](size_t k) { return mesh.indices.empty() ? uint32_t(k) : mesh.indices[k]; };
   for (size_t k = 0; k < count; k += 3) {

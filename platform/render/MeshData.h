@@ -19,6 +19,10 @@ struct MeshData {
   std::vector<glm::vec4> colours;  // RGBA 0..1, multiplied with the material colour when it uses vertex colours
   std::vector<glm::vec2> uvs;      // texture coordinates, (0, 0) is the image's first (top) row
   std::vector<uint32_t> indices;
+  // A large mesh is drawn in square cells of about this size (world units, along x and z): cells out of view are
+  // left out, and cells no shadow can reach skip the shadow look-up. 0: the renderer's default (4). Finer cells
+  // suit ground seen from close by, where every cell is large on screen; the mesh's own triangles set the limit.
+  float cellSize = 0.0f;
 
   size_t TriangleCount() const { return (indices.empty() ? positions.size() : indices.size()) / 3; }
 };

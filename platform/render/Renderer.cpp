@@ -89,6 +89,7 @@ struct Renderer::Impl {
     GLsizei indexCount = 0;
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
+    glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
     std::vector<Cell> cells;  // empty for meshes smaller than a few cells
     // Small meshes keep their triangles' corners (three per triangle, in mesh space): the shadow pass moves
     // them into the world itself and draws every such caster in one call, where a draw call per body part
@@ -214,15 +215,15 @@ struct Renderer::Impl {
   // Reorders `indices` cell by cell (a triangle belongs to the cell under its centroid) and returns the cells;
   // nothing for a mesh spanning fewer than three cells either way, or with few triangles.
   static std::vector<Cell> SplitIntoCells(const std::vector<glm::vec3>& positions, glm::vec3 lo, glm::vec3 hi,
-                                          std::vector<uint32_t>& indices) {
+                                          std::vector<uint32_t>& indices, float cellSize) {
     const size_t triangles = indices.size() / 3;
-    const int nx = int(std::ceil((hi.x - lo.x) / kCellSize)), nz = int(std::ceil((hi.z - lo.z) / kCellSize));
+    const int nx = int(std::ceil((hi.x - lo.x) / cellSize)), nz = int(std::ceil((hi.z - lo.z) / cellSize));
     if (triangles < 64 || (nx < 3 && nz < 3) || nx <= 0 || nz <= 0) return {};
     std::vector<std::pair<uint32_t, uint32_t>> order(triangles);  // (cell, triangle)
     for (size_t t = 0; t < triangles; ++t) {
       const glm::vec3 c = (positions[indices[3 * t]] + positions[indices[3 * t + 1]] + positions[indices[3 * t + 2]]) / 3.0f;
-      const int x = std::clamp(int((c.x - lo.x) / kCellSize), 0, nx - 1);
-      const int z = std::clamp(int((c.z - lo.z) / kCellSize), 0, nz - 1);
+      const int x = std::clamp(int((c.x - lo.x) / cellSize), 0, nx - 1);
+      const int z = std::clamp(int((c.z - lo.z) / cellSize), 0, nz - 1);
       order[t] = {uint32_t(z * nx + x), uint32_t(t)};
     }
     std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -278,10 +279,12 @@ struct Renderer::Impl {
       }
     }
     m.centre = (lo + hi) * 0.5f;
+    m.lo = lo;
+    m.hi = hi;
     m.radius = 0.0f;
     for (const glm::vec3& p : data.positions) m.radius = std::max(m.radius, glm::length(p - m.centre));
     m.indexCount = GLsizei(indices.size());
-    m.cells = SplitIntoCells(data.positions, lo, hi, indices);
+    m.cells = SplitIntoCells(data.positions, lo, hi, indices, data.cellSize > 0.0f ? data.cellSize : kCellSize);
     m.corners.clear();
     if (m.cells.empty() && indices.size() / 3 <= kBatchedCasterTriangles) {
       m.corners.reserve(indices.size());
@@ -509,9 +512,12 @@ struct Renderer::Impl {
                                     glm::length(glm::vec3(item.model[2]))});
       if (!frustum.Sees(glm::vec3(item.model * glm::vec4(m->centre, 1.0f)), m->radius * scale)) continue;
       if (m->cells.empty()) {
+        // The tighter of the bounding sphere and the box: a flat caster (a plinth, a plank) is much thinner
+        // seen along the light than its sphere, and the ground in front of it then skips the look-up.
         const glm::vec3 c(setup.lightViewProj * item.model * glm::vec4(m->centre, 1.0f));
         const float rr = m->radius * scale / r;
-        setup.MarkCaster(c - glm::vec3(rr, rr, rr * 0.5f), c + glm::vec3(rr, rr, rr * 0.5f));
+        const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
+        setup.MarkCaster(glm::max(a, c - glm::vec3(rr, rr, rr * 0.5f)), glm::min(b, c + glm::vec3(rr, rr, rr * 0.5f)));
       } else {
         for (const Cell& cell : m->cells) {
           const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);

@@ -183,6 +183,45 @@ TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
   renderer_->DestroyMesh(flat);
 }
 
+// The look-up goes only where a caster's outline can reach: a flat slab (seen thin by the light) reaches less
+// ground than a crate as wide as the slab's bounding sphere, and ground drawn in finer cells (a hint the mesh
+// carries through Faceted) leaves out more of it around the same crate.
+TEST_F(RendererTest, FlatCastersAndFinerCellsNarrowTheShadowLookUps) {
+  fenwold_demo::DemoScene scene;
+  fw::MeshId coarse;
+  fw::RenderFrame frame = FlatGroundFrame(scene, &coarse);
+  fw::MeshData plane = fw::MeshBuilder::Plane(
+      30.0f, 30.0f, 15, 15, [](float, float) { return 0.0f; },
+      [](float, float, float) { return glm::vec4(0.5f, 0.7f, 0.3f, 1.0f); });
+  fw::MeshData fine = plane;
+  fine.cellSize = 2.0f;
+  const fw::MeshId defaultCells = renderer_->CreateMesh(fw::MeshBuilder::Faceted(plane));
+  const fw::MeshId fineCells = renderer_->CreateMesh(fw::MeshBuilder::Faceted(fine));
+  frame.light.direction = glm::normalize(glm::vec3(0.7f, -0.5f, -0.5f));
+  auto groundLookups = [&](fw::MeshId ground, glm::mat4 caster) {
+    frame.draws.resize(1);
+    frame.draws[0].mesh = ground;
+    fw::DrawItem item;
+    item.mesh = scene.crate;
+    item.model = caster;
+    item.material.receiveShadows = false;  // only the ground's look-ups are counted
+    frame.draws.push_back(item);
+    Draw(frame);
+    return renderer_->Stats().lookupTriangles;
+  };
+  const glm::mat4 crate = glm::translate(glm::mat4(1.0f), glm::vec3(-4.0f, 1.0f, 4.0f));
+  // The crate is 2 m wide: a slab 2.4 m square and 0.2 m thick has about the same bounding sphere.
+  const glm::mat4 slab = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-4.0f, 0.1f, 4.0f)), glm::vec3(1.2f, 0.1f, 1.2f));
+  const int crateDefault = groundLookups(defaultCells, crate);
+  const int crateFine = groundLookups(fineCells, crate);
+  EXPECT_GT(crateFine, 0);
+  EXPECT_LT(crateFine, crateDefault) << "the mesh's cell size was not used";
+  EXPECT_LT(groundLookups(fineCells, slab), crateFine) << "a flat caster marks as much as its sphere";
+  renderer_->DestroyMesh(defaultCells);
+  renderer_->DestroyMesh(fineCells);
+  renderer_->DestroyMesh(coarse);
+}
+
 // Small casters (body parts, props) go into the shadow map together, moved into the world on the CPU: each
 // still throws its shadow where its own model matrix puts it, mirrored and double-sided ones included.
 TEST_F(RendererTest, SmallCastersShareOneShadowDrawAndEachCastsItsShadow) {
