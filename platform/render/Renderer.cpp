@@ -69,6 +69,12 @@ struct Frustum {
       if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
     return true;
   }
+  // Whether a sphere of `radius` moved from `from` to `to` may pass through (conservative).
+  bool SeesSweep(glm::vec3 from, glm::vec3 to, float radius) const {
+    for (const glm::vec4& p : planes)
+      if (glm::dot(glm::vec3(p), from) + p.w < -radius && glm::dot(glm::vec3(p), to) + p.w < -radius) return false;
+    return true;
+  }
 };
 
 } // namespace
@@ -461,7 +467,8 @@ struct Renderer::Impl {
     return eye + forward * light.shadowRadius;
   }
 
-  ShadowSetup ShadowPass(const RenderFrame& frame, const std::vector<const CameraView*>& cameras, RenderStats& stats) {
+  ShadowSetup ShadowPass(const RenderFrame& frame, const std::vector<const CameraView*>& cameras, glm::ivec2 drawable,
+                         RenderStats& stats) {
     ShadowSetup setup;
     const DirectionalLight& light = frame.light;
     if (!light.shadows || light.shadowRadius <= 0.0f || glm::length(light.direction) < 1e-6f) return setup;
@@ -484,6 +491,19 @@ struct Renderer::Impl {
     setup.box = Frustum(setup.lightViewProj);
     setup.on = true;
     setup.casters.assign(size_t(ShadowSetup::kGrid * ShadowSetup::kGrid), std::numeric_limits<float>::infinity());
+    // A caster whose shadow cannot fall into any camera's view is left out: from it to the map's far side
+    // along the light, it passes by every view. Behind the camera and off to the sides, that is most of them.
+    std::vector<Frustum> views;
+    for (const CameraView* camera : cameras) {
+      const float aspect = (camera->viewport.z * float(drawable.x)) / std::max(camera->viewport.w * float(drawable.y), 1.0f);
+      views.emplace_back(ProjectionMatrix(*camera, aspect) * camera->view);
+    }
+    auto shadowSeen = [&](glm::vec3 at, float radius) {
+      const glm::vec3 end = at + dir * std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir));
+      for (const Frustum& f : views)
+        if (f.SeesSweep(at, end, radius)) return true;
+      return false;
+    };
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
     glViewport(0, 0, shadowSize, shadowSize);
@@ -510,7 +530,8 @@ struct Renderer::Impl {
       if (!m || m->indexCount == 0) continue;
       const float scale = std::max({glm::length(glm::vec3(item.model[0])), glm::length(glm::vec3(item.model[1])),
                                     glm::length(glm::vec3(item.model[2]))});
-      if (!frustum.Sees(glm::vec3(item.model * glm::vec4(m->centre, 1.0f)), m->radius * scale)) continue;
+      const glm::vec3 at(item.model * glm::vec4(m->centre, 1.0f));
+      if (!frustum.Sees(at, m->radius * scale) || !shadowSeen(at, m->radius * scale)) continue;
       if (m->cells.empty()) {
         // The tighter of the bounding sphere and the box: a flat caster (a plinth, a plank) is much thinner
         // seen along the light than its sphere, and the ground in front of it then skips the look-up.
@@ -1283,7 +1304,7 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
 
   // Texture uploads use unit 0; the shadow map lives on unit 1 for the whole frame.
   glActiveTexture(GL_TEXTURE0);
-  const Impl::ShadowSetup shadow = cameras.empty() ? Impl::ShadowSetup{} : r.ShadowPass(frame, cameras, stats_);
+  const Impl::ShadowSetup shadow = cameras.empty() ? Impl::ShadowSetup{} : r.ShadowPass(frame, cameras, drawable, stats_);
   // The world goes into the smaller offscreen target when scaled; the interface always gets every pixel.
   glm::ivec2 world = drawable;
   if (!cameras.empty() && r.worldScale < 1.0f) world = glm::max(glm::ivec2(glm::round(glm::vec2(drawable) * r.worldScale)), 1);

@@ -257,6 +257,35 @@ TEST_F(RendererTest, SmallCastersShareOneShadowDrawAndEachCastsItsShadow) {
   renderer_->DestroyMesh(flat);
 }
 
+// The shadow pass leaves out casters whose shadow cannot fall into view (here one behind the camera, its
+// shadow going sideways), but keeps one out of view whose long shadow reaches into it.
+TEST_F(RendererTest, CastersOutOfViewCastOnlyWhenTheirShadowReachesIntoIt) {
+  fenwold_demo::DemoScene scene;
+  fw::MeshId flat;
+  fw::RenderFrame frame = FlatGroundFrame(scene, &flat);
+  frame.cameras.front().view = fw::LookAtView(glm::vec3(0.0f, 6.0f, 4.0f), glm::vec3(0.0f));
+  frame.light.direction = glm::normalize(glm::vec3(0.9f, -0.3f, 0.0f));  // low sun: long shadows along +x
+  fw::DrawItem tower;  // 2 x 6 x 2, far left of the view
+  tower.mesh = scene.crate;
+  tower.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-12.0f, 3.0f, -1.0f)), glm::vec3(1.0f, 3.0f, 1.0f));
+  fw::DrawItem behind;
+  behind.mesh = scene.crate;
+  behind.model = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 1.0f, 14.0f));
+  frame.draws.push_back(tower);
+  frame.draws.push_back(behind);
+  Draw(frame);
+  EXPECT_EQ(renderer_->Stats().shadowTriangles, 12) << "only the tower casts";
+  const glm::vec2 spot = Screen(frame, glm::vec3(0.0f, 0.0f, -1.0f));
+  ASSERT_GT(spot.x, 0.0f);
+  ASSERT_LT(spot.x, float(size_.x));
+  ASSERT_LT(Screen(frame, glm::vec3(-11.0f, 0.0f, -1.0f)).x, 0.0f) << "the tower should stand out of view";
+  const Rgb shadowed = Around(spot);
+  frame.light.shadows = false;
+  Draw(frame);
+  EXPECT_LT(shadowed.Luma(), Around(spot).Luma() * 0.9f) << "the tower's shadow is missing";  // a low sun: a faint shadow
+  renderer_->DestroyMesh(flat);
+}
+
 TEST_F(RendererTest, FadeAndBloodOverlaysDarkenTheFrame) {
   fenwold_demo::DemoScene scene;
   scene.Build(*renderer_);
