@@ -90,6 +90,7 @@ struct Renderer::Impl {
   };
   static constexpr float kCellSize = 4.0f;
   static constexpr size_t kBatchedCasterTriangles = 512;
+  static constexpr size_t kOutlinedTriangles = 16384;
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
@@ -97,10 +98,11 @@ struct Renderer::Impl {
     float radius = 0.0f;
     glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
     std::vector<Cell> cells;  // empty for meshes smaller than a few cells
-    // Small meshes keep their triangles' corners (three per triangle, in mesh space): the shadow pass moves
-    // them into the world itself and draws every such caster in one call, where a draw call per body part
-    // would cost more than its few triangles.
+    // Meshes up to kOutlinedTriangles keep their triangles' corners (three per triangle, in mesh space): the
+    // shadow pass marks where each triangle's shadow can fall, and small ones (`batched`) it also moves into the
+    // world itself and draws in one call, where a draw call per body part would cost more than its triangles.
     std::vector<glm::vec3> corners;
+    bool batched = false;
     uint32_t generation = 1;
     bool live = false;
   };
@@ -199,6 +201,7 @@ struct Renderer::Impl {
     m.vao = m.vbo = m.ibo = 0;
     m.indexCount = 0;
     m.corners = {};
+    m.batched = false;
   }
 
   Mesh* FindMesh(MeshId id) {
@@ -292,7 +295,8 @@ struct Renderer::Impl {
     m.indexCount = GLsizei(indices.size());
     m.cells = SplitIntoCells(data.positions, lo, hi, indices, data.cellSize > 0.0f ? data.cellSize : kCellSize);
     m.corners.clear();
-    if (m.cells.empty() && indices.size() / 3 <= kBatchedCasterTriangles) {
+    m.batched = m.cells.empty() && indices.size() / 3 <= kBatchedCasterTriangles;
+    if (indices.size() / 3 <= kOutlinedTriangles) {
       m.corners.reserve(indices.size());
       for (uint32_t i : indices) m.corners.push_back(data.positions[i]);
     }
@@ -532,26 +536,33 @@ struct Renderer::Impl {
                                     glm::length(glm::vec3(item.model[2]))});
       const glm::vec3 at(item.model * glm::vec4(m->centre, 1.0f));
       if (!frustum.Sees(at, m->radius * scale) || !shadowSeen(at, m->radius * scale)) continue;
-      if (m->cells.empty()) {
-        // The tighter of the bounding sphere and the box: a flat caster (a plinth, a plank) is much thinner
-        // seen along the light than its sphere, and the ground in front of it then skips the look-up.
-        const glm::vec3 c(setup.lightViewProj * item.model * glm::vec4(m->centre, 1.0f));
-        const float rr = m->radius * scale / r;
-        const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
-        setup.MarkCaster(glm::max(a, c - glm::vec3(rr, rr, rr * 0.5f)), glm::min(b, c + glm::vec3(rr, rr, rr * 0.5f)));
+      const glm::mat4 mvp = setup.lightViewProj * item.model;
+      if (!m->corners.empty()) {
+        // Triangle by triangle: a tree's shadow is its crown's and trunk's, not its box's. Each mark reaches two
+        // texels further, for the filtered look-up beside a shadow's edge.
+        const glm::vec3 pad(4.0f / float(shadowSize), 4.0f / float(shadowSize), 0.0f);
+        for (size_t i = 0; i + 2 < m->corners.size(); i += 3) {
+          const glm::vec3 p0(mvp * glm::vec4(m->corners[i], 1.0f)), p1(mvp * glm::vec4(m->corners[i + 1], 1.0f)),
+              p2(mvp * glm::vec4(m->corners[i + 2], 1.0f));
+          setup.MarkCaster(glm::min(glm::min(p0, p1), p2) - pad, glm::max(glm::max(p0, p1), p2) + pad);
+        }
       } else {
+        // Too many triangles to go through one by one: cell by cell, or as a whole.
         for (const Cell& cell : m->cells) {
           const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
           setup.MarkCaster(a, b);
         }
+        if (m->cells.empty()) {
+          const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
+          setup.MarkCaster(a, b);
+        }
       }
-      if (!m->corners.empty()) {
+      if (m->batched) {
         std::vector<glm::vec3>& out = casterScratch[item.material.doubleSided ? 1 : 0];
         for (const glm::vec3& p : m->corners) out.emplace_back(item.model * glm::vec4(p, 1.0f));
         continue;
       }
       if (item.material.doubleSided) glDisable(GL_CULL_FACE);
-      const glm::mat4 mvp = setup.lightViewProj * item.model;
       glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
       glBindVertexArray(m->vao);
       glDrawElements(GL_TRIANGLES, m->indexCount, GL_UNSIGNED_INT, nullptr);
