@@ -747,9 +747,8 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   fw::GameObject& mapCanvas = kit::Canvas(e, "MiniMap_UI", 1);
   h.miniMapCanvas = &mapCanvas;
   fw::GameObject& frame = Node(e, mapCanvas, "MiniMapFrame", {1.0f, 0.0f}, vec2(204.0f), {-112.0f, 112.0f});
-  kit::Picture(frame, "disc", vec4(0.16f, 0.10f, 0.05f, 0.92f)).raycastTarget = false;
+  kit::Picture(frame, "minimap_face", vec4(1.0f)).raycastTarget = false;
   fw::GameObject& map = Node(e, frame, "MiniMap", {0.5f, 0.5f}, vec2(190.0f));
-  kit::Picture(map, "disc", vec4(0.16f, 0.34f, 0.18f, 0.88f)).raycastTarget = false;
   fw::MiniMap& miniMap = map.AddComponent<fw::MiniMap>();
   miniMap.centre = *player.root;
   miniMap.worldRadius = 55.0f;

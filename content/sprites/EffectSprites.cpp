@@ -50,6 +50,16 @@ fw::ImageRGBA JoystickBase() {
   return p.ToImage();
 }
 
+// The mini-map's face: a dark rim round a green field, one picture so its pixels are drawn once.
+fw::ImageRGBA MiniMapFace() {
+  SpritePainter p(256, 256);
+  const glm::vec2 c(128, 128);
+  p.Fill(Shape::Circle(c, 127), Paint(glm::vec4(0.16f, 0.10f, 0.05f, 0.92f)));
+  // The field as it showed laid over the rim (0.88 of green, the rest the rim's colour).
+  p.Fill(Shape::Circle(c, 127.0f * 190.0f / 204.0f), Paint(glm::vec4(0.160f, 0.313f, 0.166f, 0.99f)));
+  return p.ToImage();
+}
+
 fw::ImageRGBA JoystickKnob() {
   SpritePainter p(128, 128);
   const Shape knob = Shape::Circle({64, 62}, 52);
@@ -108,6 +118,7 @@ fw::ImageRGBA Spark() {
 void AddEffectSprites(std::vector<SpriteRecipe>& out) {
   out.push_back({"joystick_base", JoystickBase, {}});
   out.push_back({"joystick_knob", JoystickKnob, {}});
+  out.push_back({"minimap_face", MiniMapFace, {}});
   out.push_back({"vignette_blood", VignetteBlood, {}});
   out.push_back({"soft_dot", SoftDot, {}});
   out.push_back({"spark", Spark, {}});
