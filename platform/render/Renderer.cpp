@@ -499,8 +499,8 @@ struct Renderer::Impl {
     // along the light, it passes by every view. Behind the camera and off to the sides, that is most of them.
     std::vector<Frustum> views;
     for (const CameraView* camera : cameras) {
-      const float aspect = (camera->viewport.z * float(drawable.x)) / std::max(camera->viewport.w * float(drawable.y), 1.0f);
-      views.emplace_back(ProjectionMatrix(*camera, aspect) * camera->view);
+      const glm::ivec4 vp = ViewportPixels(*camera, drawable);  // the viewport the camera will draw into
+      if (vp.z > 0 && vp.w > 0) views.emplace_back(ProjectionMatrix(*camera, float(vp.z) / float(vp.w)) * camera->view);
     }
     auto shadowSeen = [&](glm::vec3 at, float radius) {
       const glm::vec3 end = at + dir * std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir));
