@@ -84,36 +84,44 @@ void AutopilotBattle::Reset() {
 void AutopilotBattle::SetOutcome(Outcome outcome) { outcome_ = outcome; }
 
 std::vector<AutopilotBattle::Foe> AutopilotBattle::Foes(const fw::Engine& engine, const glm::vec3& from) {
+  // The opponents are found through their status components (the engine keeps those by type); only a scene
+  // without any (practice targets) is searched by tag, which walks the whole tree.
+  std::vector<std::pair<fw::GameObject*, std::string_view>> tagged;
+  for (DinoPlay_OpponentStatusController* s : engine.FindObjectsOfType<DinoPlay_OpponentStatusController>()) {
+    fw::GameObject& o = s->gameObject();
+    if (o.tag == DinoPlay_Tag::Enemy || o.tag == DinoPlay_Tag::Boss) tagged.emplace_back(&o, o.tag);
+  }
+  if (tagged.empty())
+    for (std::string_view tag : {DinoPlay_Tag::Enemy, DinoPlay_Tag::Boss})
+      for (fw::GameObject* o : engine.FindAllWithTag(tag)) tagged.emplace_back(o, tag);
   std::vector<Foe> foes;
   std::vector<const fw::GameObject*> seen;
-  for (std::string_view tag : {DinoPlay_Tag::Enemy, DinoPlay_Tag::Boss}) {
-    for (fw::GameObject* tagged : engine.FindAllWithTag(tag)) {
-      if (tagged->IsPendingDestroy()) continue;
-      // One entry per body: a tagged collider below the opponent's root counts as that opponent.
-      const auto* status = tagged->GetComponentInParent<DinoPlay_OpponentStatusController>();
-      fw::GameObject* body = status ? &status->gameObject() : tagged;
-      if (std::find(seen.begin(), seen.end(), body) != seen.end()) continue;
-      seen.push_back(body);
-      if (status && (status->isDead() || (status->maxHP > 0.0 && status->HP <= 0.0))) continue;
-      const auto* controller = body->GetComponent<DinoPlay_OpponentController>();
-      if (controller && controller->isDie) continue;
+  for (auto [object, tag] : tagged) {
+    if (object->IsPendingDestroy()) continue;
+    // One entry per body: a tagged collider below the opponent's root counts as that opponent.
+    const auto* status = object->GetComponentInParent<DinoPlay_OpponentStatusController>();
+    fw::GameObject* body = status ? &status->gameObject() : object;
+    if (std::find(seen.begin(), seen.end(), body) != seen.end()) continue;
+    seen.push_back(body);
+    if (status && (status->isDead() || (status->maxHP > 0.0 && status->HP <= 0.0))) continue;
+    const auto* controller = body->GetComponent<DinoPlay_OpponentController>();
+    if (controller && controller->isDie) continue;
 
-      Foe f;
-      f.body = body;
-      f.position = body->transform().position();
-      f.radius = BodyRadius(*body);
-      f.distance = AutopilotSteering::GroundDistance(from, f.position);
-      f.boss = tag == DinoPlay_Tag::Boss || dynamic_cast<const DinoPlay_BossStatusController*>(status) != nullptr;
-      using State = DinoPlay_OpponentController::StateBot;
-      f.fighting = controller && (controller->nowState == State::Attack || controller->nowState == State::Growl);
-      if (status) {
-        f.level = status->level;
-        f.hp = status->HP;
-        f.maxHp = status->maxHP;
-        f.attack = status->attackDmg;
-      }
-      foes.push_back(f);
+    Foe f;
+    f.body = body;
+    f.position = body->transform().position();
+    f.radius = BodyRadius(*body);
+    f.distance = AutopilotSteering::GroundDistance(from, f.position);
+    f.boss = tag == DinoPlay_Tag::Boss || dynamic_cast<const DinoPlay_BossStatusController*>(status) != nullptr;
+    using State = DinoPlay_OpponentController::StateBot;
+    f.fighting = controller && (controller->nowState == State::Attack || controller->nowState == State::Growl);
+    if (status) {
+      f.level = status->level;
+      f.hp = status->HP;
+      f.maxHp = status->maxHP;
+      f.attack = status->attackDmg;
     }
+    foes.push_back(f);
   }
   std::sort(foes.begin(), foes.end(), [](const Foe& a, const Foe& b) { return a.distance < b.distance; });
   return foes;
