@@ -7,6 +7,7 @@
 #include "platform/render/Renderer.h"
 
 #include "platform/render/CameraMath.h"
+#include "platform/render/InterfaceCover.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PngWriter.h"
 #include "platform/render/gl/Shaders.h"
@@ -111,6 +112,8 @@ struct Renderer::Impl {
     int width = 0, height = 0;
     uint32_t generation = 1;
     bool live = false;
+    bool mipmaps = false;
+    glm::ivec4 opaque{0};  // texels [x0, y0, x1, y1) that are all opaque (OpaqueTexelBox)
   };
 
   bool gles = false;
@@ -148,6 +151,13 @@ struct Renderer::Impl {
   GLuint spriteVao = 0, cornerVbo = 0, instanceVbo = 0;
   GLuint interfaceVao = 0, interfaceVbo = 0, interfaceIbo = 0;
   size_t interfaceQuadCapacity = 0;
+  // This frame's interface, less what its opaque parts hide; those parts also keep the world from being shaded
+  // beneath them (their depth is laid down first).
+  std::vector<OverlayQuad> interfaceQuads;  // as the frame has them, overlays included
+  InterfaceCover cover;
+  float coverScale = 1.0f;
+  GLuint occluderVao = 0, occluderVbo = 0;
+  std::vector<glm::vec3> occluderScratch;
   // Interface quads that show their texture texel for pixel sample it through this instead of the texture's
   // bilinear filter: the picture is the same, and a software rasteriser spends about half as long per pixel.
   GLuint nearestSampler = 0;
@@ -183,6 +193,8 @@ struct Renderer::Impl {
     glDeleteVertexArrays(1, &interfaceVao);
     glDeleteBuffers(1, &interfaceVbo);
     glDeleteBuffers(1, &interfaceIbo);
+    glDeleteVertexArrays(1, &occluderVao);
+    glDeleteBuffers(1, &occluderVbo);
     glDeleteSamplers(1, &nearestSampler);
     glDeleteVertexArrays(2, casterVao);
     glDeleteBuffers(2, casterVbo);
@@ -814,6 +826,7 @@ struct Renderer::Impl {
     case ClearMode::Nothing:
       break;
     }
+    if (camera.clear != ClearMode::Nothing) DrawOccluders(vp, drawable, stats);
     const glm::mat4 proj = ProjectionMatrix(camera, float(vp.z) / float(vp.w));
     const glm::mat4 viewProj = proj * camera.view;
     const glm::vec3 eye(glm::inverse(camera.view)[3]);
@@ -964,7 +977,7 @@ struct Renderer::Impl {
     return std::abs(std::abs(size.x) - texels.x) <= 0.5f && std::abs(std::abs(size.y) - texels.y) <= 0.5f;
   }
 
-  void AddQuad(const OverlayQuad& q, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
+  void AddQuad(const OverlayQuad& q, bool nearest, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
     const glm::vec2 pos = q.position * scale, size = q.size * scale;
     const glm::vec2 centre = pos + size * 0.5f;
     const float c = std::cos(q.rotation), s = std::sin(q.rotation);
@@ -995,7 +1008,6 @@ struct Renderer::Impl {
       interfaceScratch.push_back(v);
     }
     const GLuint texture = TextureName(q.texture);
-    const bool nearest = TexelForPixel(FindTexture(q.texture), size, q.uvRect, q.rotation);
     glm::ivec4 box(0);
     if (q.scissor) {
       const glm::vec4 r = *q.scissor * scale;
@@ -1015,15 +1027,33 @@ struct Renderer::Impl {
     runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f, nearest});
   }
 
-  void DrawInterface(const RenderFrame& frame, glm::ivec2 drawable, RenderStats& stats) {
+  bool Nearest(const OverlayQuad& q, float scale) const {
+    return TexelForPixel(FindTexture(q.texture), q.size * scale, q.uvRect, q.rotation);
+  }
+
+  // The part of the quad's texture (uv box) whose texels are all opaque, if any.
+  std::optional<glm::vec4> OpaqueUv(const OverlayQuad& q) const {
+    const Texture* t = FindTexture(q.texture);
+    if (!t) {  // the white texel: opaque all over
+      const glm::vec2 a(q.uvRect.x, q.uvRect.y), b(q.uvRect.z, q.uvRect.w);
+      return glm::vec4(glm::min(a, b), glm::max(a, b));
+    }
+    if (t->mipmaps || t->opaque.z <= t->opaque.x || t->opaque.w <= t->opaque.y) return std::nullopt;
+    const glm::vec2 size(float(t->width), float(t->height));
+    return glm::vec4(glm::vec2(t->opaque.x, t->opaque.y) / size, glm::vec2(t->opaque.z, t->opaque.w) / size);
+  }
+
+  // The interface in drawing order (the overlays beneath it, its quads, the overlays above), cut around what
+  // its opaque parts hide. Done before the world is drawn, which those parts hide as well.
+  void PlanInterface(const RenderFrame& frame, glm::ivec2 drawable) {
     float scale = 1.0f;
     if (frame.interfaceSpace.reference && frame.interfaceSpace.reference->x > 0 && frame.interfaceSpace.reference->y > 0) {
       const glm::vec2 ref = *frame.interfaceSpace.reference;
       const float m = std::clamp(frame.interfaceSpace.match, 0.0f, 1.0f);
       scale = std::exp(glm::mix(std::log(drawable.x / ref.x), std::log(drawable.y / ref.y), m));
     }
-    interfaceScratch.clear();
-    std::vector<InterfaceRun> runs;
+    coverScale = scale;
+    interfaceQuads.clear();
     auto addOverlays = [&](bool above) {
       for (const ScreenOverlay& o : frame.overlays) {
         if (o.aboveInterface != above || o.colour.a <= 0.0f) continue;
@@ -1031,13 +1061,63 @@ struct Renderer::Impl {
         q.size = glm::vec2(drawable) / scale;
         q.colour = o.colour;
         q.texture = o.texture;
-        AddQuad(q, scale, drawable, runs);
+        interfaceQuads.push_back(q);
       }
     };
     addOverlays(false);
     for (const OverlayQuad& q : frame.interface)
-      if (q.colour.a > 0.0f && q.size.x != 0.0f && q.size.y != 0.0f) AddQuad(q, scale, drawable, runs);
+      if (q.colour.a > 0.0f && q.size.x != 0.0f && q.size.y != 0.0f) interfaceQuads.push_back(q);
     addOverlays(true);
+    cover = CoverInterface(interfaceQuads, scale, drawable, [this](const OverlayQuad& q) { return OpaqueUv(q); });
+  }
+
+  // Lays the opaque interface's depth at the near plane, so that the world beneath it fails the depth test before
+  // it is shaded. `target` is the size of what the world is drawn into, `vp` the camera's part of it.
+  void DrawOccluders(const glm::ivec4& vp, glm::ivec2 target, RenderStats& stats) {
+    if (cover.occluders.empty() || lastDrawable.x <= 0 || lastDrawable.y <= 0) return;
+    const glm::vec2 ratio = glm::vec2(target) / glm::vec2(lastDrawable);
+    const int margin = target != lastDrawable ? 1 : 0;  // a stretched world blends each pixel with its neighbours
+    occluderScratch.clear();
+    for (const glm::ivec4& o : cover.occluders) {
+      const int x0 = std::max(int(std::ceil(float(o.x) * ratio.x)) + margin, vp.x);
+      const int x1 = std::min(int(std::floor(float(o.z) * ratio.x)) - margin, vp.x + vp.z);
+      // GL counts rows from the bottom.
+      const int y0 = std::max(target.y - int(std::floor(float(o.w) * ratio.y)) + margin, vp.y);
+      const int y1 = std::min(target.y - int(std::ceil(float(o.y) * ratio.y)) - margin, vp.y + vp.w);
+      if (x1 <= x0 || y1 <= y0) continue;
+      auto ndc = [&](int x, int y) {
+        return glm::vec3(2.0f * float(x - vp.x) / float(vp.z) - 1.0f, 2.0f * float(y - vp.y) / float(vp.w) - 1.0f, -1.0f);
+      };
+      const glm::vec3 a = ndc(x0, y0), b = ndc(x1, y0), c = ndc(x1, y1), d = ndc(x0, y1);
+      occluderScratch.insert(occluderScratch.end(), {a, b, c, a, c, d});
+    }
+    if (occluderScratch.empty()) return;
+    depth.Use();
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(identity));
+    glBindVertexArray(occluderVao);
+    glBindBuffer(GL_ARRAY_BUFFER, occluderVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(occluderScratch.size() * sizeof(glm::vec3)), occluderScratch.data(),
+                 GL_STREAM_DRAW);
+    glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_ALWAYS);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDrawArrays(GL_TRIANGLES, 0, GLsizei(occluderScratch.size()));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthFunc(GL_LEQUAL);
+    stats.drawCalls++;
+    litCurrent = -1;
+  }
+
+  void DrawInterface(glm::ivec2 drawable, RenderStats& stats) {
+    const float scale = coverScale;
+    interfaceScratch.clear();
+    std::vector<InterfaceRun> runs;
+    for (size_t k = 0; k < cover.quads.size(); ++k)
+      AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), scale, drawable, runs);
     if (runs.empty()) return;
 
     glViewport(0, 0, drawable.x, drawable.y);
@@ -1196,6 +1276,12 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
   }
+  glGenVertexArrays(1, &r.occluderVao);
+  glGenBuffers(1, &r.occluderVbo);
+  glBindVertexArray(r.occluderVao);
+  glBindBuffer(GL_ARRAY_BUFFER, r.occluderVbo);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
   glBindVertexArray(0);
   glGenSamplers(1, &r.nearestSampler);
   glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -1272,6 +1358,8 @@ TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, co
   if (def.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
   t.width = width;
   t.height = height;
+  t.mipmaps = def.mipmaps;
+  t.opaque = OpaqueTexelBox(width, height, rgba);
   t.live = true;
   return TextureId{MakeId(uint32_t(slot), t.generation)};
 }
@@ -1280,6 +1368,10 @@ bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, 
   const Impl::Texture* t = impl_->FindTexture(id);
   if (!t || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > t->width || y + height > t->height)
     return false;
+  // New texels over the opaque box may not be opaque: it is not worked out again, only given up.
+  const glm::ivec4 o = t->opaque;
+  if (x < o.z && x + width > o.x && y < o.w && y + height > o.y)
+    impl_->textures[(id.value & kSlotMask) - 1u].opaque = glm::ivec4(0);
   glBindTexture(GL_TEXTURE_2D, t->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
@@ -1332,6 +1424,8 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
+  r.PlanInterface(frame, drawable);
+  stats_.interfaceOccluders = int(r.cover.occluders.size());
   r.SetFrameUniforms(frame, shadow);
   for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, world, shadow, stats_);
   stats_.worldSize = world;
@@ -1339,7 +1433,7 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
   // Hands the world to the rasteriser now: a software one then draws it while this thread prepares the
   // interface, instead of starting on everything at the swap.
   glFlush();
-  r.DrawInterface(frame, drawable, stats_);
+  r.DrawInterface(drawable, stats_);
   glBindVertexArray(0);
 }
 

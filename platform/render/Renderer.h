@@ -39,6 +39,7 @@ struct RenderStats {
   int lookupTriangles = 0;   // triangles drawn with it: large receivers take it only in cells a caster can shade
   int nearestQuads = 0;      // interface quads drawn texel for pixel, sampled without filtering
   int skyCells = 0;          // cells of the sky's screen grid drawn (those the ground cannot hide)
+  int interfaceOccluders = 0; // opaque interface quads that keep the world and the quads beneath from being shaded
   glm::ivec2 worldSize{0};   // pixels the world was drawn at (the drawable's size unless scaled)
 };
 

@@ -515,3 +515,60 @@ TEST_F(RendererTest, ScreenshotWritesAPngOfTheFrameSize) {
 }
 
 } // namespace
+
+// An opaque panel keeps the world and the dimmer beneath it from being drawn there, and the picture is the one
+// drawn without that (a panel a hair short of opaque hides nothing), at full and at reduced world resolution.
+TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
+  fenwold_demo::DemoScene scene;
+  scene.Build(*renderer_);
+  scene.Compose();
+  // A rounded panel: see-through corners, an opaque middle.
+  const int w = 300, h = 200, r = 24;
+  std::vector<uint8_t> rgba(size_t(w * h) * 4);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const int dx = std::max({r - x, x - (w - 1 - r), 0}), dy = std::max({r - y, y - (h - 1 - r), 0});
+      uint8_t* p = &rgba[size_t(y * w + x) * 4];
+      p[0] = uint8_t(60 + x / 2);
+      p[1] = uint8_t(40 + y);
+      p[2] = 90;
+      p[3] = dx * dx + dy * dy > r * r ? 0 : 255;
+    }
+  const fw::TextureId panelTexture = renderer_->CreateTexture(w, h, rgba.data());
+  fw::RenderFrame frame = scene.frame;
+  fw::OverlayQuad dimmer;
+  dimmer.size = glm::vec2(size_);
+  dimmer.colour = {0, 0, 0, 0.6f};
+  fw::OverlayQuad panel;
+  panel.position = glm::vec2(size_) * 0.5f - glm::vec2(w, h) * 0.5f + glm::vec2(0.25f, 0.5f);
+  panel.size = {w, h};
+  panel.texture = panelTexture;
+  fw::OverlayQuad badge;
+  badge.position = panel.position + glm::vec2(20.0f, 30.0f);
+  badge.size = {40, 40};
+  badge.colour = {1, 0.8f, 0.2f, 0.7f};
+  frame.interface.insert(frame.interface.end(), {dimmer, panel, badge});
+
+  for (float worldScale : {1.0f, 0.5f}) {
+    renderer_->SetWorldScale(worldScale);
+    frame.interface[frame.interface.size() - 2].colour.a = 0.99999f;
+    Draw(frame);
+    EXPECT_EQ(renderer_->Stats().interfaceOccluders, 0);
+    const std::vector<uint8_t> reference = pixels_;
+    // What the world leaves undrawn keeps the last frame's colours: make those glaring.
+    fw::RenderFrame wipe;
+    wipe.cameras = frame.cameras;
+    wipe.cameras.front().clear = fw::ClearMode::Colour;
+    wipe.cameras.front().clearColour = {1, 0, 1, 1};
+    Draw(wipe);
+    frame.interface[frame.interface.size() - 2].colour.a = 1.0f;
+    Draw(frame);
+    EXPECT_EQ(renderer_->Stats().interfaceOccluders, 1);
+    int differing = 0;
+    for (size_t i = 0; i < pixels_.size(); ++i)
+      if (std::abs(int(pixels_[i]) - int(reference[i])) > 1) ++differing;
+    EXPECT_EQ(differing, 0) << "at world scale " << worldScale;
+  }
+  renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
+  renderer_->DestroyTexture(panelTexture);
+}

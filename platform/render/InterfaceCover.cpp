@@ -1,0 +1,172 @@
+#include "platform/render/InterfaceCover.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+// Smaller opaque quads (icons, text) are not worth looking for what they hide.
+constexpr int kMinOccluderPixels = 64 * 64;
+// A quad cut into more pieces than this is drawn as the pieces it has so far.
+constexpr size_t kMaxPieces = 16;
+
+struct Box {  // drawable pixels, y down; an occluder's edges are whole pixels
+  float x0, y0, x1, y1;
+};
+
+bool Overlaps(const Box& a, const glm::ivec4& o) {
+  return a.x0 < float(o.z) && a.x1 > float(o.x) && a.y0 < float(o.w) && a.y1 > float(o.y);
+}
+
+bool Contains(const glm::ivec4& o, const Box& a) {
+  return float(o.x) <= a.x0 && a.x1 <= float(o.z) && float(o.y) <= a.y0 && a.y1 <= float(o.w);
+}
+
+// `b` less `o`, as up to four boxes: the bands above and below, then left and right of it.
+void Subtract(const Box& b, const glm::ivec4& o, std::vector<Box>& out) {
+  const float ox0 = float(o.x), oy0 = float(o.y), ox1 = float(o.z), oy1 = float(o.w);
+  if (b.y0 < oy0) out.push_back({b.x0, b.y0, b.x1, oy0});
+  if (b.y1 > oy1) out.push_back({b.x0, oy1, b.x1, b.y1});
+  const float my0 = std::max(b.y0, oy0), my1 = std::min(b.y1, oy1);
+  if (b.x0 < ox0) out.push_back({b.x0, my0, ox0, my1});
+  if (b.x1 > ox1) out.push_back({ox1, my0, b.x1, my1});
+}
+
+bool Upright(const OverlayQuad& q) { return q.rotation == 0.0f && q.size.x > 0.0f && q.size.y > 0.0f; }
+
+Box PixelBox(const OverlayQuad& q, float scale) {
+  return {q.position.x * scale, q.position.y * scale, (q.position.x + q.size.x) * scale,
+          (q.position.y + q.size.y) * scale};
+}
+
+// The pixels a quad may touch, whatever its turn or mirroring.
+Box Bounds(const OverlayQuad& q, float scale) {
+  const glm::vec2 centre = (q.position + q.size * 0.5f) * scale;
+  const float c = std::abs(std::cos(q.rotation)), s = std::abs(std::sin(q.rotation));
+  const glm::vec2 half = 0.5f * scale * glm::abs(q.size);
+  const glm::vec2 reach(half.x * c + half.y * s, half.x * s + half.y * c);
+  return {std::floor(centre.x - reach.x), std::floor(centre.y - reach.y), std::ceil(centre.x + reach.x),
+          std::ceil(centre.y + reach.y)};
+}
+
+// The whole pixels the quad fills with opaque texels, within its scissor and the screen.
+std::optional<glm::ivec4> Occluder(const OverlayQuad& q, float scale, glm::ivec2 drawable, const glm::vec4& opaque) {
+  if (!Upright(q) || q.fill != FillMode::None || !(q.colour.a >= 1.0f)) return std::nullopt;
+  const glm::vec2 uv0(q.uvRect.x, q.uvRect.y), uv1(q.uvRect.z, q.uvRect.w);
+  if (uv0.x == uv1.x || uv0.y == uv1.y) return std::nullopt;
+  // Where the opaque uv box falls across the quad, 0..1 each way (a mirrored uv rect runs backwards).
+  const glm::vec2 la = (glm::vec2(opaque.x, opaque.y) - uv0) / (uv1 - uv0);
+  const glm::vec2 lb = (glm::vec2(opaque.z, opaque.w) - uv0) / (uv1 - uv0);
+  const glm::vec2 l0 = glm::clamp(glm::min(la, lb), 0.0f, 1.0f), l1 = glm::clamp(glm::max(la, lb), 0.0f, 1.0f);
+  const glm::vec2 p0 = (q.position + l0 * q.size) * scale, p1 = (q.position + l1 * q.size) * scale;
+  glm::ivec4 o(int(std::ceil(p0.x)), int(std::ceil(p0.y)), int(std::floor(p1.x)), int(std::floor(p1.y)));
+  if (q.scissor) {
+    const glm::vec4 s = *q.scissor * scale;  // drawn pixels: those the rounded-out scissor box lets through
+    o = {std::max(o.x, int(std::floor(s.x))), std::max(o.y, int(std::floor(s.y))),
+         std::min(o.z, int(std::ceil(s.x + s.z))), std::min(o.w, int(std::ceil(s.y + s.w)))};
+  }
+  o = {std::max(o.x, 0), std::max(o.y, 0), std::min(o.z, drawable.x), std::min(o.w, drawable.y)};
+  if (o.z <= o.x || o.w <= o.y || (o.z - o.x) * (o.w - o.y) < kMinOccluderPixels) return std::nullopt;
+  return o;
+}
+
+// The piece `b` of quad `q` as a quad of its own: same look, uv following the cut.
+OverlayQuad Piece(const OverlayQuad& q, const Box& b, float scale) {
+  OverlayQuad p = q;
+  p.position = glm::vec2(b.x0, b.y0) / scale;
+  p.size = glm::vec2(b.x1 - b.x0, b.y1 - b.y0) / scale;
+  const glm::vec2 l0 = (p.position - q.position) / q.size, l1 = (p.position + p.size - q.position) / q.size;
+  const glm::vec2 uv0(q.uvRect.x, q.uvRect.y), uv1(q.uvRect.z, q.uvRect.w);
+  const glm::vec2 a = uv0 + (uv1 - uv0) * l0, c = uv0 + (uv1 - uv0) * l1;
+  p.uvRect = {a.x, a.y, c.x, c.y};
+  return p;
+}
+
+} // namespace
+
+glm::ivec4 OpaqueTexelBox(int width, int height, const uint8_t* rgba) {
+  if (!rgba || width <= 0 || height <= 0) return glm::ivec4(0);
+  auto opaque = [&](int x, int y) { return rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] == 255; };
+  const int cx = width / 2, cy = height / 2;
+  if (!opaque(cx, cy)) return glm::ivec4(0);
+  int x0 = cx, x1 = cx + 1;
+  while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
+  while (x1 < width && opaque(x1, cy)) ++x1;
+  auto rowOpaque = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (!opaque(x, y)) return false;
+    return true;
+  };
+  int y0 = cy, y1 = cy + 1;
+  while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
+  while (y1 < height && rowOpaque(y1)) ++y1;
+  glm::ivec4 box(x0 > 0 ? x0 + 1 : 0, y0 > 0 ? y0 + 1 : 0, x1 < width ? x1 - 1 : width, y1 < height ? y1 - 1 : height);
+  if (box.z <= box.x || box.w <= box.y) return glm::ivec4(0);
+  return box;
+}
+
+InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale, glm::ivec2 drawable,
+                              const std::function<std::optional<glm::vec4>(const OverlayQuad&)>& opaqueUv) {
+  InterfaceCover out;
+  std::vector<std::pair<size_t, glm::ivec4>> occluders;  // by quad index, in drawing order
+  if (scale > 0.0f)
+    for (size_t i = 0; i < quads.size(); ++i)
+      if (const std::optional<glm::vec4> uv = opaqueUv(quads[i]))
+        if (const std::optional<glm::ivec4> o = Occluder(quads[i], scale, drawable, *uv)) {
+          occluders.emplace_back(i, *o);
+          out.occluders.push_back(*o);
+        }
+
+  std::vector<Box> pieces, next;
+  size_t firstLater = 0;  // the first occluder drawn after the quad in hand
+  for (size_t i = 0; i < quads.size(); ++i) {
+    const OverlayQuad& q = quads[i];
+    while (firstLater < occluders.size() && occluders[firstLater].first <= i) ++firstLater;
+    if (firstLater == occluders.size()) {
+      out.quads.push_back(q);
+      out.source.push_back(i);
+      continue;
+    }
+    // Turned, mirrored or filled quads are kept or left out whole.
+    const bool cuttable = Upright(q) && q.fill == FillMode::None;
+    if (!cuttable) {
+      const Box b = Bounds(q, scale);
+      const bool hidden = std::any_of(occluders.begin() + std::ptrdiff_t(firstLater), occluders.end(),
+                                      [&](const auto& o) { return Contains(o.second, b); });
+      if (!hidden) {
+        out.quads.push_back(q);
+        out.source.push_back(i);
+      }
+      continue;
+    }
+    pieces.assign(1, PixelBox(q, scale));
+    bool cut = false;
+    for (size_t k = firstLater; k < occluders.size() && !pieces.empty() && pieces.size() <= kMaxPieces; ++k) {
+      const glm::ivec4& o = occluders[k].second;
+      next.clear();
+      for (const Box& b : pieces) {
+        if (!Overlaps(b, o)) {
+          next.push_back(b);
+        } else {
+          cut = true;
+          if (!Contains(o, b)) Subtract(b, o, next);
+        }
+      }
+      pieces.swap(next);
+    }
+    if (!cut) {
+      out.quads.push_back(q);
+      out.source.push_back(i);
+      continue;
+    }
+    for (const Box& b : pieces) {
+      out.quads.push_back(Piece(q, b, scale));
+      out.source.push_back(i);
+    }
+  }
+  return out;
+}
+
+} // namespace fw
