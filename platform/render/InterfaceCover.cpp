@@ -11,6 +11,8 @@ namespace {
 constexpr int kMinOccluderPixels = 64 * 64;
 // A quad cut into more pieces than this is drawn as the pieces it has so far.
 constexpr size_t kMaxPieces = 16;
+// The screen's visible part is not cut into more boxes than this.
+constexpr size_t kMaxVisibleBoxes = 32;
 
 struct Box {  // drawable pixels, y down; an occluder's edges are whole pixels
   float x0, y0, x1, y1;
@@ -119,7 +121,19 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
           out.occluders.push_back(*o);
         }
 
-  std::vector<Box> pieces, next;
+  std::vector<Box> pieces(1, Box{0.0f, 0.0f, float(drawable.x), float(drawable.y)}), next;
+  for (size_t k = 0; k < out.occluders.size() && pieces.size() <= kMaxVisibleBoxes; ++k) {
+    next.clear();
+    for (const Box& b : pieces) {
+      if (!Overlaps(b, out.occluders[k]))
+        next.push_back(b);
+      else if (!Contains(out.occluders[k], b))
+        Subtract(b, out.occluders[k], next);
+    }
+    pieces.swap(next);
+  }
+  for (const Box& b : pieces) out.visible.emplace_back(b.x0, b.y0, b.x1, b.y1);
+
   size_t firstLater = 0;  // the first occluder drawn after the quad in hand
   for (size_t i = 0; i < quads.size(); ++i) {
     const OverlayQuad& q = quads[i];

@@ -30,6 +30,9 @@ struct InterfaceCover {
   std::vector<OverlayQuad> quads;     // what is left to draw, in order
   std::vector<size_t> source;         // for each, the index of the quad it was cut from
   std::vector<glm::ivec4> occluders;  // drawable pixels [x0, y0, x1, y1), y down, that opaque quads fill
+  // The rest of the screen, as boxes of drawable pixels [x0, y0, x1, y1), y down: the whole screen when
+  // nothing is opaque, nothing when the occluders fill it. Past a few dozen boxes, a box may reach under one.
+  std::vector<glm::vec4> visible;
 };
 
 // `opaqueUv(q)` gives the part of q's texture that is opaque as a uv box (min corner .xy, max corner .zw), or

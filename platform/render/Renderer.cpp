@@ -78,6 +78,17 @@ struct Frustum {
   }
 };
 
+// A view less what the opaque interface hides: the frusta of the parts left visible (none: nothing is).
+struct VisibleView {
+  std::vector<Frustum> parts;
+  bool Sees(glm::vec3 centre, float radius) const {
+    return std::any_of(parts.begin(), parts.end(), [&](const Frustum& f) { return f.Sees(centre, radius); });
+  }
+  bool SeesSweep(glm::vec3 from, glm::vec3 to, float radius) const {
+    return std::any_of(parts.begin(), parts.end(), [&](const Frustum& f) { return f.SeesSweep(from, to, radius); });
+  }
+};
+
 } // namespace
 
 // [Resources] -------------------------------------------------------------------------------------------------
@@ -509,16 +520,14 @@ struct Renderer::Impl {
     setup.casters.assign(size_t(ShadowSetup::kGrid * ShadowSetup::kGrid), std::numeric_limits<float>::infinity());
     // A caster whose shadow cannot fall into any camera's view is left out: from it to the map's far side
     // along the light, it passes by every view. Behind the camera and off to the sides, that is most of them.
-    std::vector<Frustum> views;
+    // Only the parts of the views that the opaque interface leaves visible count.
+    VisibleView views;
     for (const CameraView* camera : cameras) {
-      const glm::ivec4 vp = ViewportPixels(*camera, drawable);  // the viewport the camera will draw into
-      if (vp.z > 0 && vp.w > 0) views.emplace_back(ProjectionMatrix(*camera, float(vp.z) / float(vp.w)) * camera->view);
+      std::vector<Frustum> parts = VisibleFrusta(*camera, drawable);
+      views.parts.insert(views.parts.end(), parts.begin(), parts.end());
     }
     auto shadowSeen = [&](glm::vec3 at, float radius) {
-      const glm::vec3 end = at + dir * std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir));
-      for (const Frustum& f : views)
-        if (f.SeesSweep(at, end, radius)) return true;
-      return false;
+      return views.SeesSweep(at, at + dir * std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir)), radius);
     };
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);
@@ -830,7 +839,7 @@ struct Renderer::Impl {
     const glm::mat4 proj = ProjectionMatrix(camera, float(vp.z) / float(vp.w));
     const glm::mat4 viewProj = proj * camera.view;
     const glm::vec3 eye(glm::inverse(camera.view)[3]);
-    const Frustum frustum(viewProj);
+    const VisibleView frustum{VisibleFrusta(camera, drawable)};
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1025,6 +1034,36 @@ struct Renderer::Impl {
       }
     }
     runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f, nearest});
+  }
+
+  // The parts of the camera's view that the opaque interface leaves visible, each as a frustum; the whole view
+  // when nothing is opaque, none when it hides everything. `target` is what the camera draws into.
+  std::vector<Frustum> VisibleFrusta(const CameraView& camera, glm::ivec2 target) const {
+    std::vector<Frustum> out;
+    const glm::ivec4 vp = ViewportPixels(camera, target);
+    if (vp.z <= 0 || vp.w <= 0 || lastDrawable.x <= 0 || lastDrawable.y <= 0) return out;
+    const glm::mat4 viewProj = ProjectionMatrix(camera, float(vp.z) / float(vp.w)) * camera.view;
+    if (cover.occluders.empty()) {
+      out.emplace_back(viewProj);
+      return out;
+    }
+    const glm::vec2 ratio = glm::vec2(target) / glm::vec2(lastDrawable);
+    const glm::vec2 lo(vp.x, vp.y), hi(vp.x + vp.z, vp.y + vp.w);
+    for (const glm::vec4& v : cover.visible) {
+      // In GL pixels (rows from the bottom), two wider each way for a stretched world's filter.
+      const glm::vec2 a = glm::max(glm::vec2(v.x * ratio.x, float(target.y) - v.w * ratio.y) - 2.0f, lo);
+      const glm::vec2 b = glm::min(glm::vec2(v.z * ratio.x, float(target.y) - v.y * ratio.y) + 2.0f, hi);
+      if (b.x <= a.x || b.y <= a.y) continue;
+      const glm::vec2 n0 = 2.0f * (a - lo) / (hi - lo) - 1.0f, n1 = 2.0f * (b - lo) / (hi - lo) - 1.0f;
+      // Stretches that part of the view over the whole of clip space.
+      glm::mat4 crop(1.0f);
+      crop[0][0] = 2.0f / (n1.x - n0.x);
+      crop[1][1] = 2.0f / (n1.y - n0.y);
+      crop[3][0] = -(n1.x + n0.x) / (n1.x - n0.x);
+      crop[3][1] = -(n1.y + n0.y) / (n1.y - n0.y);
+      out.emplace_back(crop * viewProj);
+    }
+    return out;
   }
 
   bool Nearest(const OverlayQuad& q, float scale) const {
@@ -1405,6 +1444,8 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
     if (c.enabled) cameras.push_back(&c);
   std::stable_sort(cameras.begin(), cameras.end(), [](const CameraView* a, const CameraView* b) { return a->order < b->order; });
 
+  r.PlanInterface(frame, drawable);
+  stats_.interfaceOccluders = int(r.cover.occluders.size());
   // Texture uploads use unit 0; the shadow map lives on unit 1 for the whole frame.
   glActiveTexture(GL_TEXTURE0);
   const Impl::ShadowSetup shadow = cameras.empty() ? Impl::ShadowSetup{} : r.ShadowPass(frame, cameras, drawable, stats_);
@@ -1424,8 +1465,6 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  r.PlanInterface(frame, drawable);
-  stats_.interfaceOccluders = int(r.cover.occluders.size());
   r.SetFrameUniforms(frame, shadow);
   for (const CameraView* camera : cameras) r.DrawCamera(frame, *camera, world, shadow, stats_);
   stats_.worldSize = world;

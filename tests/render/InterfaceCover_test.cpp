@@ -1,6 +1,7 @@
 #include "platform/render/InterfaceCover.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -102,6 +103,14 @@ TEST(CoverInterface, CutsQuadsAroundTheOpaqueQuadsDrawnAfterThem) {
         ASSERT_EQ(covering, Inside(quads[i], scale, p) && !hidden ? 1 : 0) << "quad " << i << " at " << x << "," << y;
       }
   }
+  // The visible boxes are the rest of the screen, once over.
+  for (int y = 0; y < drawable.y; ++y)
+    for (int x = 0; x < drawable.x; ++x) {
+      const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
+      const bool hidden = x >= hole.x && x < hole.z && y >= hole.y && y < hole.w;
+      const auto in = [&](const glm::vec4& b) { return p.x >= b.x && p.x < b.z && p.y >= b.y && p.y < b.w; };
+      ASSERT_EQ(std::count_if(cover.visible.begin(), cover.visible.end(), in), hidden ? 0 : 1) << x << "," << y;
+    }
   // Drawing order is kept: every piece comes where its quad was.
   for (size_t k = 1; k < cover.source.size(); ++k) EXPECT_LE(cover.source[k - 1], cover.source[k]);
 }

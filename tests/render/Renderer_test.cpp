@@ -523,7 +523,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
   scene.Build(*renderer_);
   scene.Compose();
   // A rounded panel: see-through corners, an opaque middle.
-  const int w = 300, h = 200, r = 24;
+  const int w = 320, h = 300, r = 24;
   std::vector<uint8_t> rgba(size_t(w * h) * 4);
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
@@ -540,7 +540,8 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
   dimmer.size = glm::vec2(size_);
   dimmer.colour = {0, 0, 0, 0.6f};
   fw::OverlayQuad panel;
-  panel.position = glm::vec2(size_) * 0.5f - glm::vec2(w, h) * 0.5f + glm::vec2(0.25f, 0.5f);
+  // Over the crate in the middle, reaching further down than up.
+  panel.position = Screen(scene.frame, scene.crateCentre) - glm::vec2(w * 0.5f, h * 0.4f) + glm::vec2(0.25f, 0.5f);
   panel.size = {w, h};
   panel.texture = panelTexture;
   fw::OverlayQuad badge;
@@ -554,6 +555,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
     frame.interface[frame.interface.size() - 2].colour.a = 0.99999f;
     Draw(frame);
     EXPECT_EQ(renderer_->Stats().interfaceOccluders, 0);
+    const int culled = renderer_->Stats().culled;
     const std::vector<uint8_t> reference = pixels_;
     // What the world leaves undrawn keeps the last frame's colours: make those glaring.
     fw::RenderFrame wipe;
@@ -564,6 +566,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
     frame.interface[frame.interface.size() - 2].colour.a = 1.0f;
     Draw(frame);
     EXPECT_EQ(renderer_->Stats().interfaceOccluders, 1);
+    EXPECT_GT(renderer_->Stats().culled, culled) << "the crate, wholly under the panel, is left out";
     int differing = 0;
     for (size_t i = 0; i < pixels_.size(); ++i)
       if (std::abs(int(pixels_[i]) - int(reference[i])) > 1) ++differing;
