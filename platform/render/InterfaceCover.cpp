@@ -88,38 +88,51 @@ OverlayQuad Piece(const OverlayQuad& q, const Box& b, float scale) {
 
 } // namespace
 
-glm::ivec4 OpaqueTexelBox(int width, int height, const uint8_t* rgba) {
-  if (!rgba || width <= 0 || height <= 0) return glm::ivec4(0);
-  auto opaque = [&](int x, int y) { return rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] == 255; };
-  const int cx = width / 2, cy = height / 2;
-  if (!opaque(cx, cy)) return glm::ivec4(0);
-  int x0 = cx, x1 = cx + 1;
-  while (x0 > 0 && opaque(x0 - 1, cy)) --x0;
-  while (x1 < width && opaque(x1, cy)) ++x1;
-  auto rowOpaque = [&](int y) {
-    for (int x = x0; x < x1; ++x)
-      if (!opaque(x, y)) return false;
-    return true;
-  };
-  int y0 = cy, y1 = cy + 1;
-  while (y0 > 0 && rowOpaque(y0 - 1)) --y0;
-  while (y1 < height && rowOpaque(y1)) ++y1;
-  glm::ivec4 box(x0 > 0 ? x0 + 1 : 0, y0 > 0 ? y0 + 1 : 0, x1 < width ? x1 - 1 : width, y1 < height ? y1 - 1 : height);
-  if (box.z <= box.x || box.w <= box.y) return glm::ivec4(0);
-  return box;
+std::array<glm::ivec4, kOpaqueBoxes> OpaqueTexelBoxes(int width, int height, const uint8_t* rgba) {
+  std::array<glm::ivec4, kOpaqueBoxes> boxes{glm::ivec4(0), glm::ivec4(0)};
+  if (!rgba || width <= 0 || height <= 0) return boxes;
+  // Worked out once along rows and once along columns: `u` runs along the first run, `v` across it.
+  for (int k = 0; k < kOpaqueBoxes; ++k) {
+    const bool rows = k == 0;
+    const int nu = rows ? width : height, nv = rows ? height : width;
+    auto opaque = [&](int u, int v) {
+      const int x = rows ? u : v, y = rows ? v : u;
+      return rgba[(size_t(y) * size_t(width) + size_t(x)) * 4 + 3] == 255;
+    };
+    const int cu = nu / 2, cv = nv / 2;
+    if (!opaque(cu, cv)) return boxes;
+    int u0 = cu, u1 = cu + 1;
+    while (u0 > 0 && opaque(u0 - 1, cv)) --u0;
+    while (u1 < nu && opaque(u1, cv)) ++u1;
+    auto runOpaque = [&](int v) {
+      for (int u = u0; u < u1; ++u)
+        if (!opaque(u, v)) return false;
+      return true;
+    };
+    int v0 = cv, v1 = cv + 1;
+    while (v0 > 0 && runOpaque(v0 - 1)) --v0;
+    while (v1 < nv && runOpaque(v1)) ++v1;
+    const glm::ivec2 lo(u0 > 0 ? u0 + 1 : 0, v0 > 0 ? v0 + 1 : 0), hi(u1 < nu ? u1 - 1 : nu, v1 < nv ? v1 - 1 : nv);
+    if (hi.x <= lo.x || hi.y <= lo.y) continue;
+    boxes[size_t(k)] = rows ? glm::ivec4(lo.x, lo.y, hi.x, hi.y) : glm::ivec4(lo.y, lo.x, hi.y, hi.x);
+  }
+  return boxes;
 }
 
 InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale, glm::ivec2 drawable,
-                              const std::function<std::optional<glm::vec4>(const OverlayQuad&)>& opaqueUv) {
+                              const OpaqueUv& opaqueUv) {
   InterfaceCover out;
   std::vector<std::pair<size_t, glm::ivec4>> occluders;  // by quad index, in drawing order
+  std::array<glm::vec4, kOpaqueBoxes> uv;
   if (scale > 0.0f)
-    for (size_t i = 0; i < quads.size(); ++i)
-      if (const std::optional<glm::vec4> uv = opaqueUv(quads[i]))
-        if (const std::optional<glm::ivec4> o = Occluder(quads[i], scale, drawable, *uv)) {
+    for (size_t i = 0; i < quads.size(); ++i) {
+      const int n = std::min(opaqueUv(quads[i], uv), kOpaqueBoxes);
+      for (int k = 0; k < n; ++k)
+        if (const std::optional<glm::ivec4> o = Occluder(quads[i], scale, drawable, uv[size_t(k)])) {
           occluders.emplace_back(i, *o);
           out.occluders.push_back(*o);
         }
+    }
 
   std::vector<Box> pieces(1, Box{0.0f, 0.0f, float(drawable.x), float(drawable.y)}), next;
   for (size_t k = 0; k < out.occluders.size() && pieces.size() <= kMaxVisibleBoxes; ++k) {

@@ -7,6 +7,7 @@
 // texture whose texels are all opaque. What they hide is whole pixels, so the output is the same image.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -20,11 +21,13 @@
 
 namespace fw {
 
-// Texels [x0, y0, x1, y1) that are fully opaque, kept a texel away from any that is not (a bilinear look-up
-// inside then sees opaque texels only; the texture's own edges need no margin, being clamped). Found around the
-// centre: as wide as the middle row's opaque run, then as tall as that run stays opaque. Empty (x1 <= x0) when
-// the centre texel is not opaque or there are no pixels.
-glm::ivec4 OpaqueTexelBox(int width, int height, const uint8_t* rgba);
+// Two boxes of texels [x0, y0, x1, y1) that are fully opaque, kept a texel away from any that is not (a bilinear
+// look-up inside then sees opaque texels only; the texture's own edges need no margin, being clamped). Both are
+// found around the centre: the first as wide as the middle row's opaque run, then as tall as that run stays
+// opaque; the second as tall as the middle column's run, then as wide as it stays opaque. Together they cover a
+// rounded panel but for its corners. Empty (x1 <= x0) when the centre texel is not opaque or there are no pixels.
+inline constexpr int kOpaqueBoxes = 2;
+std::array<glm::ivec4, kOpaqueBoxes> OpaqueTexelBoxes(int width, int height, const uint8_t* rgba);
 
 struct InterfaceCover {
   std::vector<OverlayQuad> quads;     // what is left to draw, in order
@@ -35,10 +38,11 @@ struct InterfaceCover {
   std::vector<glm::vec4> visible;
 };
 
-// `opaqueUv(q)` gives the part of q's texture that is opaque as a uv box (min corner .xy, max corner .zw), or
-// nothing. `scale` maps interface coordinates to drawable pixels. Quads are cut around the opaque quads drawn
-// after them; quads they cover wholly are left out.
+// `opaqueUv(q, boxes)` puts the parts of q's texture that are opaque into `boxes`, as uv boxes (min corner .xy,
+// max corner .zw), and returns how many there are. `scale` maps interface coordinates to drawable pixels. Quads
+// are cut around the opaque quads drawn after them; quads they cover wholly are left out.
+using OpaqueUv = std::function<int(const OverlayQuad&, std::array<glm::vec4, kOpaqueBoxes>&)>;
 InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale, glm::ivec2 drawable,
-                              const std::function<std::optional<glm::vec4>(const OverlayQuad&)>& opaqueUv);
+                              const OpaqueUv& opaqueUv);
 
 } // namespace fw

@@ -124,7 +124,7 @@ struct Renderer::Impl {
     uint32_t generation = 1;
     bool live = false;
     bool mipmaps = false;
-    glm::ivec4 opaque{0};  // texels [x0, y0, x1, y1) that are all opaque (OpaqueTexelBox)
+    std::array<glm::ivec4, kOpaqueBoxes> opaque{};  // texels [x0, y0, x1, y1) that are all opaque (OpaqueTexelBoxes)
   };
 
   bool gles = false;
@@ -1070,16 +1070,20 @@ struct Renderer::Impl {
     return TexelForPixel(FindTexture(q.texture), q.size * scale, q.uvRect, q.rotation);
   }
 
-  // The part of the quad's texture (uv box) whose texels are all opaque, if any.
-  std::optional<glm::vec4> OpaqueUv(const OverlayQuad& q) const {
+  // The parts of the quad's texture (uv boxes) whose texels are all opaque; returns how many.
+  int OpaqueParts(const OverlayQuad& q, std::array<glm::vec4, kOpaqueBoxes>& boxes) const {
     const Texture* t = FindTexture(q.texture);
     if (!t) {  // the white texel: opaque all over
       const glm::vec2 a(q.uvRect.x, q.uvRect.y), b(q.uvRect.z, q.uvRect.w);
-      return glm::vec4(glm::min(a, b), glm::max(a, b));
+      boxes[0] = glm::vec4(glm::min(a, b), glm::max(a, b));
+      return 1;
     }
-    if (t->mipmaps || t->opaque.z <= t->opaque.x || t->opaque.w <= t->opaque.y) return std::nullopt;
+    if (t->mipmaps) return 0;
     const glm::vec2 size(float(t->width), float(t->height));
-    return glm::vec4(glm::vec2(t->opaque.x, t->opaque.y) / size, glm::vec2(t->opaque.z, t->opaque.w) / size);
+    int n = 0;
+    for (const glm::ivec4& o : t->opaque)
+      if (o.z > o.x && o.w > o.y) boxes[size_t(n++)] = glm::vec4(glm::vec2(o.x, o.y) / size, glm::vec2(o.z, o.w) / size);
+    return n;
   }
 
   // The interface in drawing order (the overlays beneath it, its quads, the overlays above), cut around what
@@ -1107,7 +1111,10 @@ struct Renderer::Impl {
     for (const OverlayQuad& q : frame.interface)
       if (q.colour.a > 0.0f && q.size.x != 0.0f && q.size.y != 0.0f) interfaceQuads.push_back(q);
     addOverlays(true);
-    cover = CoverInterface(interfaceQuads, scale, drawable, [this](const OverlayQuad& q) { return OpaqueUv(q); });
+    cover = CoverInterface(interfaceQuads, scale, drawable,
+                           [this](const OverlayQuad& q, std::array<glm::vec4, kOpaqueBoxes>& boxes) {
+                             return OpaqueParts(q, boxes);
+                           });
   }
 
   // Lays the opaque interface's depth at the near plane, so that the world beneath it fails the depth test before
@@ -1398,7 +1405,7 @@ TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, co
   t.width = width;
   t.height = height;
   t.mipmaps = def.mipmaps;
-  t.opaque = OpaqueTexelBox(width, height, rgba);
+  t.opaque = OpaqueTexelBoxes(width, height, rgba);
   t.live = true;
   return TextureId{MakeId(uint32_t(slot), t.generation)};
 }
@@ -1407,10 +1414,9 @@ bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, 
   const Impl::Texture* t = impl_->FindTexture(id);
   if (!t || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > t->width || y + height > t->height)
     return false;
-  // New texels over the opaque box may not be opaque: it is not worked out again, only given up.
-  const glm::ivec4 o = t->opaque;
-  if (x < o.z && x + width > o.x && y < o.w && y + height > o.y)
-    impl_->textures[(id.value & kSlotMask) - 1u].opaque = glm::ivec4(0);
+  // New texels over an opaque box may not be opaque: it is not worked out again, only given up.
+  for (glm::ivec4& o : impl_->textures[(id.value & kSlotMask) - 1u].opaque)
+    if (x < o.z && x + width > o.x && y < o.w && y + height > o.y) o = glm::ivec4(0);
   glBindTexture(GL_TEXTURE_2D, t->name);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rgba);

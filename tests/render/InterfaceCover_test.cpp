@@ -16,10 +16,13 @@ OverlayQuad Quad(glm::vec2 position, glm::vec2 size, float alpha = 1.0f) {
   return q;
 }
 
-// Every quad is opaque all over (the white texel) unless its texture says otherwise.
-std::optional<glm::vec4> AllOpaque(const OverlayQuad& q) {
-  return glm::vec4(glm::min(glm::vec2(q.uvRect.x, q.uvRect.y), glm::vec2(q.uvRect.z, q.uvRect.w)),
-                   glm::max(glm::vec2(q.uvRect.x, q.uvRect.y), glm::vec2(q.uvRect.z, q.uvRect.w)));
+using Boxes = std::array<glm::vec4, fw::kOpaqueBoxes>;
+
+// Every quad is opaque all over (the white texel).
+int AllOpaque(const OverlayQuad& q, Boxes& boxes) {
+  boxes[0] = glm::vec4(glm::min(glm::vec2(q.uvRect.x, q.uvRect.y), glm::vec2(q.uvRect.z, q.uvRect.w)),
+                       glm::max(glm::vec2(q.uvRect.x, q.uvRect.y), glm::vec2(q.uvRect.z, q.uvRect.w)));
+  return 1;
 }
 
 bool Inside(const OverlayQuad& q, float scale, glm::vec2 pixelCentre) {
@@ -33,7 +36,7 @@ glm::vec2 UvAt(const OverlayQuad& q, float scale, glm::vec2 p) {
   return glm::vec2(q.uvRect.x, q.uvRect.y) + (glm::vec2(q.uvRect.z, q.uvRect.w) - glm::vec2(q.uvRect.x, q.uvRect.y)) * l;
 }
 
-TEST(OpaqueTexelBox, FindsTheOpaqueMiddleOfARoundedPanelAwayFromItsSeeThroughCorners) {
+TEST(OpaqueTexelBoxes, CoverARoundedPanelButForItsSeeThroughCorners) {
   const int w = 40, h = 24, r = 6;
   std::vector<uint8_t> rgba(size_t(w * h) * 4, 255);
   for (int y = 0; y < h; ++y)
@@ -41,18 +44,23 @@ TEST(OpaqueTexelBox, FindsTheOpaqueMiddleOfARoundedPanelAwayFromItsSeeThroughCor
       const int dx = std::max({r - x, x - (w - 1 - r), 0}), dy = std::max({r - y, y - (h - 1 - r), 0});
       if (dx * dx + dy * dy > r * r) rgba[size_t(y * w + x) * 4 + 3] = 0;
     }
-  const glm::ivec4 box = fw::OpaqueTexelBox(w, h, rgba.data());
-  ASSERT_LT(box.x, box.z);
-  for (int y = box.y - 1; y <= box.w; ++y)  // a texel of margin, except at the texture's own edges
-    for (int x = box.x - 1; x <= box.z; ++x)
-      if (x >= 0 && y >= 0 && x < w && y < h) EXPECT_EQ(rgba[size_t(y * w + x) * 4 + 3], 255) << x << "," << y;
-  EXPECT_EQ(box.x, 0);
-  EXPECT_EQ(box.z, w);
-  EXPECT_GE(box.w - box.y, h - 2 * r - 2);
+  const auto boxes = fw::OpaqueTexelBoxes(w, h, rgba.data());
+  for (const glm::ivec4& box : boxes) {
+    ASSERT_LT(box.x, box.z);
+    for (int y = box.y - 1; y <= box.w; ++y)  // a texel of margin, except at the texture's own edges
+      for (int x = box.x - 1; x <= box.z; ++x)
+        if (x >= 0 && y >= 0 && x < w && y < h) EXPECT_EQ(rgba[size_t(y * w + x) * 4 + 3], 255) << x << "," << y;
+  }
+  EXPECT_EQ(boxes[0].x, 0) << "the wide box";
+  EXPECT_EQ(boxes[0].z, w);
+  EXPECT_GE(boxes[0].w - boxes[0].y, h - 2 * r - 2);
+  EXPECT_EQ(boxes[1].y, 0) << "the tall box";
+  EXPECT_EQ(boxes[1].w, h);
+  EXPECT_GE(boxes[1].z - boxes[1].x, w - 2 * r - 2);
 
   rgba[size_t((h / 2) * w + w / 2) * 4 + 3] = 254;
-  EXPECT_EQ(fw::OpaqueTexelBox(w, h, rgba.data()), glm::ivec4(0)) << "a see-through centre";
-  EXPECT_EQ(fw::OpaqueTexelBox(w, h, nullptr), glm::ivec4(0));
+  for (const glm::ivec4& box : fw::OpaqueTexelBoxes(w, h, rgba.data())) EXPECT_EQ(box, glm::ivec4(0)) << "a see-through centre";
+  for (const glm::ivec4& box : fw::OpaqueTexelBoxes(w, h, nullptr)) EXPECT_EQ(box, glm::ivec4(0));
 }
 
 // Pixel by pixel, what is drawn after the cut shows what the quads showed before it: each pixel centre of a quad
@@ -146,15 +154,26 @@ TEST(CoverInterface, OnlyCertainlyOpaqueQuadsHideAnything) {
   for (const Case& c : cases) {
     const fw::InterfaceCover cover = fw::CoverInterface(
         {under, c.over}, 1.0f, drawable,
-        [&](const OverlayQuad& q) { return q.colour.a < 1.0f && q.size.x == 400.0f ? std::nullopt : c.opaqueUv; });
+        [&](const OverlayQuad& q, Boxes& boxes) {
+          if ((q.colour.a < 1.0f && q.size.x == 400.0f) || !c.opaqueUv) return 0;
+          boxes[0] = *c.opaqueUv;
+          return 1;
+        });
     EXPECT_EQ(cover.occluders.size(), c.occluders) << c.what;
     EXPECT_EQ(cover.quads.size(), c.occluders ? 5u : 2u) << c.what << ": the quad beneath around the hole";
   }
-  const fw::InterfaceCover partly = fw::CoverInterface({under, plain}, 1.0f, drawable, [](const OverlayQuad& q) {
-    return q.colour.a < 1.0f ? std::nullopt : std::optional<glm::vec4>(glm::vec4(0.1f, 0.2f, 0.9f, 0.8f));
+  // Two opaque parts of one texture: the quad beneath is cut around both.
+  const fw::InterfaceCover partly = fw::CoverInterface({under, plain}, 1.0f, drawable, [](const OverlayQuad& q, Boxes& boxes) {
+    if (q.colour.a < 1.0f) return 0;
+    boxes = {glm::vec4(0.1f, 0.2f, 0.9f, 0.8f), glm::vec4(0.2f, 0.0f, 0.8f, 1.0f)};
+    return 2;
   });
-  ASSERT_EQ(partly.occluders.size(), 1u);
+  ASSERT_EQ(partly.occluders.size(), 2u);
   EXPECT_EQ(partly.occluders[0], glm::ivec4(110, 120, 190, 180));
+  EXPECT_EQ(partly.occluders[1], glm::ivec4(120, 100, 180, 200));
+  double drawn = 0.0;
+  for (size_t k = 0; k + 1 < partly.quads.size(); ++k) drawn += double(partly.quads[k].size.x * partly.quads[k].size.y);
+  EXPECT_NEAR(drawn, 400.0 * 300.0 - (80.0 * 60.0 + 2 * 60.0 * 20.0), 0.5) << "the quad beneath, less the two parts";
 }
 
 } // namespace

@@ -565,7 +565,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
     Draw(wipe);
     frame.interface[frame.interface.size() - 2].colour.a = 1.0f;
     Draw(frame);
-    EXPECT_EQ(renderer_->Stats().interfaceOccluders, 1);
+    EXPECT_EQ(renderer_->Stats().interfaceOccluders, 2) << "the panel's wide and tall parts";
     EXPECT_GT(renderer_->Stats().culled, culled) << "the crate, wholly under the panel, is left out";
     int differing = 0;
     for (size_t i = 0; i < pixels_.size(); ++i)
