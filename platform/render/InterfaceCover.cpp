@@ -10,7 +10,7 @@ namespace {
 // Smaller opaque quads (icons, text) are not worth looking for what they hide.
 constexpr int kMinOccluderPixels = 64 * 64;
 // A quad cut into more pieces than this is drawn as the pieces it has so far.
-constexpr size_t kMaxPieces = 16;
+constexpr size_t kMaxPieces = 64;
 // The screen's visible part is not cut into more boxes than this.
 constexpr size_t kMaxVisibleBoxes = 32;
 
@@ -134,14 +134,25 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
         }
     }
 
+  // Cutting by the largest first leaves the fewest pieces when the limits stop the cutting.
+  std::vector<size_t> byArea(occluders.size());
+  for (size_t k = 0; k < byArea.size(); ++k) byArea[k] = k;
+  auto area = [&](size_t k) {
+    const glm::ivec4& o = occluders[k].second;
+    return (o.z - o.x) * (o.w - o.y);
+  };
+  std::stable_sort(byArea.begin(), byArea.end(), [&](size_t a, size_t b) { return area(a) > area(b); });
+
   std::vector<Box> pieces(1, Box{0.0f, 0.0f, float(drawable.x), float(drawable.y)}), next;
-  for (size_t k = 0; k < out.occluders.size() && pieces.size() <= kMaxVisibleBoxes; ++k) {
+  for (size_t k : byArea) {
+    if (pieces.size() > kMaxVisibleBoxes) break;
+    const glm::ivec4& o = occluders[k].second;
     next.clear();
     for (const Box& b : pieces) {
-      if (!Overlaps(b, out.occluders[k]))
+      if (!Overlaps(b, o))
         next.push_back(b);
-      else if (!Contains(out.occluders[k], b))
-        Subtract(b, out.occluders[k], next);
+      else if (!Contains(o, b))
+        Subtract(b, o, next);
     }
     pieces.swap(next);
   }
@@ -170,7 +181,9 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
     }
     pieces.assign(1, PixelBox(q, scale));
     bool cut = false;
-    for (size_t k = firstLater; k < occluders.size() && !pieces.empty() && pieces.size() <= kMaxPieces; ++k) {
+    for (size_t k : byArea) {
+      if (pieces.empty() || pieces.size() > kMaxPieces) break;
+      if (occluders[k].first <= i) continue;  // drawn before the quad: it hides nothing of it
       const glm::ivec4& o = occluders[k].second;
       next.clear();
       for (const Box& b : pieces) {
