@@ -158,13 +158,50 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
   }
   for (const Box& b : pieces) out.visible.emplace_back(b.x0, b.y0, b.x1, b.y1);
 
+  auto keep = [&](const OverlayQuad& q, size_t i) {
+    out.quads.push_back(q);
+    out.source.push_back(i);
+    out.opaque.push_back(false);
+  };
+  // The pieces left of quad i, each split into what lies in the quad's own opaque boxes and the rest.
+  std::vector<Box> rest, inside;
+  auto emit = [&](const OverlayQuad& q, size_t i, const std::vector<Box>& kept, size_t firstOwn) {
+    rest = kept;
+    inside.clear();
+    for (size_t k = firstOwn; k < occluders.size() && occluders[k].first == i; ++k) {
+      const glm::ivec4& o = occluders[k].second;
+      next.clear();
+      for (const Box& b : rest) {
+        if (!Overlaps(b, o)) {
+          next.push_back(b);
+          continue;
+        }
+        inside.push_back({std::max(b.x0, float(o.x)), std::max(b.y0, float(o.y)), std::min(b.x1, float(o.z)),
+                          std::min(b.y1, float(o.w))});
+        Subtract(b, o, next);
+      }
+      rest.swap(next);
+    }
+    for (const Box& b : rest) {
+      out.quads.push_back(Piece(q, b, scale));
+      out.source.push_back(i);
+      out.opaque.push_back(false);
+    }
+    for (const Box& b : inside) {
+      out.quads.push_back(Piece(q, b, scale));
+      out.source.push_back(i);
+      out.opaque.push_back(true);
+    }
+  };
+
   size_t firstLater = 0;  // the first occluder drawn after the quad in hand
   for (size_t i = 0; i < quads.size(); ++i) {
     const OverlayQuad& q = quads[i];
+    const size_t firstOwn = firstLater;  // the quad's own occluders, if any, come first
     while (firstLater < occluders.size() && occluders[firstLater].first <= i) ++firstLater;
-    if (firstLater == occluders.size()) {
-      out.quads.push_back(q);
-      out.source.push_back(i);
+    const bool ownOpaque = firstOwn < firstLater && occluders[firstOwn].first == i;
+    if (firstLater == occluders.size() && !ownOpaque) {
+      keep(q, i);
       continue;
     }
     // Turned, mirrored or filled quads are kept or left out whole.
@@ -173,10 +210,7 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
       const Box b = Bounds(q, scale);
       const bool hidden = std::any_of(occluders.begin() + std::ptrdiff_t(firstLater), occluders.end(),
                                       [&](const auto& o) { return Contains(o.second, b); });
-      if (!hidden) {
-        out.quads.push_back(q);
-        out.source.push_back(i);
-      }
+      if (!hidden) keep(q, i);
       continue;
     }
     pieces.assign(1, PixelBox(q, scale));
@@ -196,15 +230,11 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
       }
       pieces.swap(next);
     }
-    if (!cut) {
-      out.quads.push_back(q);
-      out.source.push_back(i);
+    if (!cut && !ownOpaque) {
+      keep(q, i);
       continue;
     }
-    for (const Box& b : pieces) {
-      out.quads.push_back(Piece(q, b, scale));
-      out.source.push_back(i);
-    }
+    emit(q, i, pieces, firstOwn);
   }
   return out;
 }

@@ -32,6 +32,9 @@ std::array<glm::ivec4, kOpaqueBoxes> OpaqueTexelBoxes(int width, int height, con
 struct InterfaceCover {
   std::vector<OverlayQuad> quads;     // what is left to draw, in order
   std::vector<size_t> source;         // for each, the index of the quad it was cut from
+  // For each, whether it lies within its own quad's opaque part: it may be drawn without blending, which shows
+  // the same pixels for less.
+  std::vector<bool> opaque;
   std::vector<glm::ivec4> occluders;  // drawable pixels [x0, y0, x1, y1), y down, that opaque quads fill
   // The rest of the screen, as boxes of drawable pixels [x0, y0, x1, y1), y down: the whole screen when
   // nothing is opaque, nothing when the occluders fill it. Past a few dozen boxes, a box may reach under one.

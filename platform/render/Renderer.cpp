@@ -974,6 +974,7 @@ struct Renderer::Impl {
     glm::ivec4 box;  // GL pixels, bottom-left origin
     bool fills;      // some quad of the run has a fill
     bool nearest;    // every quad of the run maps one texel to one pixel
+    bool blend;      // off for quads over opaque texels only: the same pixels for less work
   };
 
   // True when an upright quad of `size` drawable pixels shows `uv` of a texture texel for pixel (within half a
@@ -986,7 +987,8 @@ struct Renderer::Impl {
     return std::abs(std::abs(size.x) - texels.x) <= 0.5f && std::abs(std::abs(size.y) - texels.y) <= 0.5f;
   }
 
-  void AddQuad(const OverlayQuad& q, bool nearest, float scale, glm::ivec2 drawable, std::vector<InterfaceRun>& runs) {
+  void AddQuad(const OverlayQuad& q, bool nearest, bool blend, float scale, glm::ivec2 drawable,
+               std::vector<InterfaceRun>& runs) {
     const glm::vec2 pos = q.position * scale, size = q.size * scale;
     const glm::vec2 centre = pos + size * 0.5f;
     const float c = std::cos(q.rotation), s = std::sin(q.rotation);
@@ -1028,12 +1030,12 @@ struct Renderer::Impl {
     if (!runs.empty()) {
       InterfaceRun& last = runs.back();
       if (last.texture == texture && last.scissor == q.scissor.has_value() && (!last.scissor || last.box == box) &&
-          last.fills == (mode > 0.0f) && last.nearest == nearest) {
+          last.fills == (mode > 0.0f) && last.nearest == nearest && last.blend == blend) {
         last.quadCount++;
         return;
       }
     }
-    runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f, nearest});
+    runs.push_back({index, 1, texture, q.scissor.has_value(), box, mode > 0.0f, nearest, blend});
   }
 
   // The parts of the camera's view that the opaque interface leaves visible, each as a frustum; the whole view
@@ -1163,7 +1165,7 @@ struct Renderer::Impl {
     interfaceScratch.clear();
     std::vector<InterfaceRun> runs;
     for (size_t k = 0; k < cover.quads.size(); ++k)
-      AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), scale, drawable, runs);
+      AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), !cover.opaque[k], scale, drawable, runs);
     if (runs.empty()) return;
 
     glViewport(0, 0, drawable.x, drawable.y);
@@ -1177,6 +1179,7 @@ struct Renderer::Impl {
       glUniform1i(interfaceTexture[v], 0);
     }
     bool fills = true;  // the variant in use
+    bool blending = true;
     EnsureInterfaceIndices(interfaceScratch.size() / 4);
     glBindVertexArray(interfaceVao);
     glBindBuffer(GL_ARRAY_BUFFER, interfaceVbo);
@@ -1193,6 +1196,10 @@ struct Renderer::Impl {
       if (run.fills != fills) {
         fills = run.fills;
         (fills ? uiFill : ui).Use();
+      }
+      if (run.blend != blending) {
+        blending = run.blend;
+        (blending ? glEnable : glDisable)(GL_BLEND);
       }
       glBindTexture(GL_TEXTURE_2D, run.texture);
       glBindSampler(0, run.nearest ? nearestSampler : 0);

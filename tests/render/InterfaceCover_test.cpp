@@ -93,18 +93,22 @@ TEST(CoverInterface, CutsQuadsAroundTheOpaqueQuadsDrawnAfterThem) {
       EXPECT_TRUE(pieces.empty()) << "quad " << i << " lies wholly under the panel";
       continue;
     }
-    if (i == 3 || i >= 5) {
+    if (i == 3 || i == 6) {
       ASSERT_EQ(pieces.size(), 1u) << "quad " << i << " has nothing opaque drawn over it";
+      EXPECT_FALSE(cover.opaque[pieces[0]]);
       continue;
     }
     for (int y = 0; y < drawable.y; ++y)
       for (int x = 0; x < drawable.x; ++x) {
         const glm::vec2 p(float(x) + 0.5f, float(y) + 0.5f);
-        const bool hidden = x >= hole.x && x < hole.z && y >= hole.y && y < hole.w;
+        const bool inHole = x >= hole.x && x < hole.z && y >= hole.y && y < hole.w;
+        const bool hidden = inHole && i < 5;  // the panel hides what comes before it
         int covering = 0;
         for (size_t k : pieces)
           if (Inside(cover.quads[k], scale, p)) {
             ++covering;
+            // The panel's middle is drawn without blending, its rim with.
+            ASSERT_EQ(cover.opaque[k], i == 5 && inHole) << "quad " << i << " at " << x << "," << y;
             const glm::vec2 d = UvAt(cover.quads[k], scale, p) - UvAt(quads[i], scale, p);
             ASSERT_LT(std::abs(d.x) + std::abs(d.y), 1e-4f) << "quad " << i << " at " << x << "," << y;
           }
@@ -160,7 +164,8 @@ TEST(CoverInterface, OnlyCertainlyOpaqueQuadsHideAnything) {
           return 1;
         });
     EXPECT_EQ(cover.occluders.size(), c.occluders) << c.what;
-    EXPECT_EQ(cover.quads.size(), c.occluders ? 5u : 2u) << c.what << ": the quad beneath around the hole";
+    EXPECT_EQ(std::count(cover.source.begin(), cover.source.end(), 0u), c.occluders ? 4 : 1)
+        << c.what << ": the quad beneath around the hole";
   }
   // Two opaque parts of one texture: the quad beneath is cut around both.
   const fw::InterfaceCover partly = fw::CoverInterface({under, plain}, 1.0f, drawable, [](const OverlayQuad& q, Boxes& boxes) {
@@ -172,7 +177,8 @@ TEST(CoverInterface, OnlyCertainlyOpaqueQuadsHideAnything) {
   EXPECT_EQ(partly.occluders[0], glm::ivec4(110, 120, 190, 180));
   EXPECT_EQ(partly.occluders[1], glm::ivec4(120, 100, 180, 200));
   double drawn = 0.0;
-  for (size_t k = 0; k + 1 < partly.quads.size(); ++k) drawn += double(partly.quads[k].size.x * partly.quads[k].size.y);
+  for (size_t k = 0; k < partly.quads.size(); ++k)
+    if (partly.source[k] == 0) drawn += double(partly.quads[k].size.x * partly.quads[k].size.y);
   EXPECT_NEAR(drawn, 400.0 * 300.0 - (80.0 * 60.0 + 2 * 60.0 * 20.0), 0.5) << "the quad beneath, less the two parts";
 }
 
