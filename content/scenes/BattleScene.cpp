@@ -260,7 +260,10 @@ TileMeshes SplitIntoTiles(const fw::MeshData& mesh, float tile) {
     }
   }
   TileMeshes result;
-  for (auto& [key, data] : tiles) result.push_back(std::make_shared<const fw::MeshData>(std::move(data)));
+  for (auto& [key, data] : tiles) {
+    data.cellSize = mesh.cellSize;
+    result.push_back(std::make_shared<const fw::MeshData>(std::move(data)));
+  }
   return result;
 }
 

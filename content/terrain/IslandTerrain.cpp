@@ -302,6 +302,8 @@ fw::MeshData IslandTerrain::GroundMesh() const {
     }
   // Nothing is drawn of the sea floor beyond the map's square: the opaque sea covers it everywhere. (A height
   // field's triangles, wound as above, all face up.)
+  // Drawn in cells of one grid square: only the squares a shadow can reach take the shadow look-up.
+  m.cellSize = def_.size / float(n);
   return m;
 }
 
