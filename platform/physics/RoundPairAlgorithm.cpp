@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionDispatch/btManifoldResult.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 
@@ -64,6 +65,36 @@ void NearestPoints(const SweptSegment& a, const SweptSegment& b, btVector3& onA,
   onB = b.from + d2 * t;
 }
 
+// The nearest point of box `box` (the whole box, margin included, with sharp edges as the convex algorithm has
+// it) to a sphere around `centre`: the normal from the box toward the centre, the point on the box's surface, and
+// the distance between the surfaces (negative when they overlap).
+void SphereAgainstBox(const btCollisionObjectWrapper& box, const btVector3& centre, btScalar radius,
+                      btVector3& normal, btVector3& onBox, btScalar& distance) {
+  const btTransform& t = box.getWorldTransform();
+  const btVector3 half = static_cast<const btBoxShape*>(box.getCollisionShape())->getHalfExtentsWithMargin();
+  const btVector3 local = t.invXform(centre);
+  btVector3 closest = local;
+  for (int i = 0; i < 3; ++i) closest[i] = std::clamp(local[i], -half[i], half[i]);
+  const btVector3 out = local - closest;
+  const btScalar length = out.length();
+  btVector3 n;
+  if (length > SIMD_EPSILON) {
+    n = out / length;
+    distance = length - radius;
+  } else {
+    // The centre is inside: it leaves through the nearest face.
+    int axis = 0;
+    for (int i = 1; i < 3; ++i)
+      if (half[i] - std::abs(local[i]) < half[axis] - std::abs(local[axis])) axis = i;
+    n = btVector3(0.0f, 0.0f, 0.0f);
+    n[axis] = local[axis] < 0.0f ? -1.0f : 1.0f;
+    closest[axis] = n[axis] * half[axis];
+    distance = -(half[axis] - std::abs(local[axis])) - radius;
+  }
+  normal = t.getBasis() * n;
+  onBox = t * closest;
+}
+
 struct CreateFunc final : btCollisionAlgorithmCreateFunc {
   btCollisionAlgorithm* CreateCollisionAlgorithm(btCollisionAlgorithmConstructionInfo& ci,
                                                  const btCollisionObjectWrapper* a,
@@ -87,6 +118,27 @@ RoundPairAlgorithm::~RoundPairAlgorithm() {
 void RoundPairAlgorithm::processCollision(const btCollisionObjectWrapper* a, const btCollisionObjectWrapper* b,
                                           const btDispatcherInfo&, btManifoldResult* result) {
   result->setPersistentManifold(manifold_);
+  const bool boxA = a->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE;
+  if (boxA || b->getCollisionShape()->getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const btCollisionObjectWrapper& box = boxA ? *a : *b;
+    const btCollisionObjectWrapper& ball = boxA ? *b : *a;
+    const btScalar radius = static_cast<const btSphereShape*>(ball.getCollisionShape())->getRadius();
+    const btVector3 centre = ball.getWorldTransform().getOrigin();
+    btVector3 normal, onBox;
+    btScalar distance;
+    SphereAgainstBox(box, centre, radius, normal, onBox, distance);
+    if (distance > manifold_->getContactBreakingThreshold() + result->m_closestPointDistanceThreshold) {
+      result->refreshContactPoints();
+      return;
+    }
+    // As below: the normal points from b towards a, the point lies on b's surface.
+    if (boxA)
+      result->addContactPoint(-normal, centre - normal * radius, distance);
+    else
+      result->addContactPoint(normal, onBox, distance);
+    result->refreshContactPoints();
+    return;
+  }
   const SweptSegment sa = SegmentOf(*a), sb = SegmentOf(*b);
   btVector3 onA, onB;
   NearestPoints(sa, sb, onA, onB);
@@ -112,6 +164,8 @@ void RoundPairAlgorithm::Register(btCollisionDispatcher& dispatcher) {
   dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &create);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &create);
   dispatcher.registerCollisionCreateFunc(CAPSULE_SHAPE_PROXYTYPE, CAPSULE_SHAPE_PROXYTYPE, &create);
+  dispatcher.registerCollisionCreateFunc(SPHERE_SHAPE_PROXYTYPE, BOX_SHAPE_PROXYTYPE, &create);
+  dispatcher.registerCollisionCreateFunc(BOX_SHAPE_PROXYTYPE, SPHERE_SHAPE_PROXYTYPE, &create);
 }
 
 } // namespace fw

@@ -1,11 +1,13 @@
-// RoundPairAlgorithm: Bullet's narrowphase for a sphere or capsule against a sphere or capsule, in closed form.
+// RoundPairAlgorithm: Bullet's narrowphase for a sphere or capsule against a sphere or capsule, and for a sphere
+// against a box, in closed form.
 //
 // Bullet meets these pairs with its general convex algorithm (GJK, and EPA once the shapes overlap), which is
 // by far the dearest part of a battle's step: the player's large trigger spheres overlap the dinosaurs'
 // capsules most of the time. Both shapes are a segment (a point for a sphere) swept by a radius, so the
 // nearest points of the two segments give the exact distance, normal and contact point at a fraction of the
-// cost. Contacts are reported up to the manifold's breaking threshold, as the convex algorithm reports them,
-// so pairs start and stop touching at the same distances.
+// cost. A sphere and a box meet at the box's nearest point to the sphere's centre (the player's trigger spheres
+// overlap the obstacles' boxes around it in every step). Contacts are reported up to the manifold's breaking
+// threshold, as the convex algorithm reports them, so pairs start and stop touching at the same distances.
 //
 // Register it on a dispatcher for the pairs it serves (the dispatcher must not outlive it):
 //   fw::RoundPairAlgorithm::Register(dispatcher);
@@ -33,7 +35,7 @@ public:
   }
   void getAllContactManifolds(btManifoldArray& manifolds) override;
 
-  // Serves sphere–capsule (both orders) and capsule–capsule pairs of `dispatcher` from now on.
+  // Serves sphere–capsule and sphere–box (both orders) and capsule–capsule pairs of `dispatcher` from now on.
   static void Register(btCollisionDispatcher& dispatcher);
 
 private:

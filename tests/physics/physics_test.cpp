@@ -454,6 +454,55 @@ TEST_F(PhysicsTest, RoundShapesTouchAtTheirTrueDistance) {
   }
 }
 
+// A moving trigger sphere enters a box when the gap closes to 0.01 and leaves past 0.02, as a capsule does: face
+// on, against the edge of a turned box, and coming down onto its top.
+TEST_F(PhysicsTest, TriggerSpheresMeetBoxesAtTheirTrueDistance) {
+  struct Case {
+    const char* label;
+    float yaw;            // the box's turn about y, degrees
+    glm::vec3 start, step; // where the sphere (radius 0.7) starts and how far it moves each try
+    std::function<float(glm::vec3)> gap;
+  };
+  const float edge = 0.5f * std::sqrt(2.0f);
+  const Case cases[] = {
+      {"face on", 0.0f, {-3, 0.1f, 0.2f}, {0.004f, 0, 0}, [](glm::vec3 p) { return -p.x - 0.5f - 0.7f; }},
+      {"edge of a turned box", 45.0f, {-3, 0, 0}, {0.004f, 0, 0}, [=](glm::vec3 p) { return -p.x - edge - 0.7f; }},
+      {"onto the top", 0.0f, {0.1f, 3, -0.2f}, {0, -0.004f, 0}, [](glm::vec3 p) { return p.y - 0.5f - 0.7f; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    journal.clear();
+    GameObject& box = Box("Block", {0, 0, 0});
+    box.transform().SetLocalRotation(glm::angleAxis(glm::radians(c.yaw), glm::vec3(0, 1, 0)));
+    GameObject& sensor = engine.CreateObject("Sensor");
+    sensor.transform().SetLocalPosition(c.start);
+    auto& sphere = sensor.AddComponent<SphereCollider>();
+    sphere.radius = 0.7f;
+    sphere.isTrigger = true;
+    sensor.AddComponent<Rigidbody>().isKinematic = true;
+    sensor.AddComponent<Recorder>();
+    Steps(1);
+    glm::vec3 p = c.start;
+    for (int i = 0; i < 2000 && Count("Sensor.Enter:Block") == 0; ++i) {
+      p += c.step;
+      sensor.transform().SetLocalPosition(p);
+      Steps(1);
+    }
+    EXPECT_GT(c.gap(p), 0.01f - 0.0045f);
+    EXPECT_LE(c.gap(p), 0.01f + 1e-4f);
+    for (int i = 0; i < 2000 && Count("Sensor.Exit:Block") == 0; ++i) {
+      p -= c.step;
+      sensor.transform().SetLocalPosition(p);
+      Steps(1);
+    }
+    EXPECT_GT(c.gap(p), 0.02f - 1e-4f);
+    EXPECT_LE(c.gap(p), 0.02f + 0.0045f);
+    engine.Destroy(sensor);
+    engine.Destroy(box);
+    Steps(1);
+  }
+}
+
 TEST_F(PhysicsTest, KinematicBodyTouchingStaticGivesContact) {
   Box("Tree", {0, 0, 0});
   GameObject& walker = Walker("Walker", {-3, 0, 0});
