@@ -117,6 +117,29 @@ protected:
     }
   }
 
+  // Moves `o` from `from` by `step` a physics step at a time until `event` is in the journal (at most 2000
+  // steps); returns where it stopped.
+  glm::vec3 MoveUntil(GameObject& o, glm::vec3 from, glm::vec3 step, const std::string& event) {
+    glm::vec3 p = from;
+    for (int i = 0; i < 2000 && Count(event) == 0; ++i) {
+      p += step;
+      o.transform().SetLocalPosition(p);
+      Steps(1);
+    }
+    return p;
+  }
+
+  // `gap` at the point where two shapes met, and where they parted again: they meet when the gap closes to 0.01
+  // and part past 0.02, as Bullet's convex algorithm has them.
+  static void ExpectMetAt(float gap) {
+    EXPECT_GT(gap, 0.01f - 0.0045f);
+    EXPECT_LE(gap, 0.01f + 1e-4f);
+  }
+  static void ExpectPartedAt(float gap) {
+    EXPECT_GT(gap, 0.02f - 1e-4f);
+    EXPECT_LE(gap, 0.02f + 0.0045f);
+  }
+
   Engine engine;
   PhysicsWorld world{engine};
 };
@@ -431,22 +454,12 @@ TEST_F(PhysicsTest, RoundShapesTouchAtTheirTrueDistance) {
     walker.GetComponent<CapsuleCollider>()->direction = c.walkerAxis;
     Steps(1);
     const std::string met = c.otherIsCapsule ? "Walker.Contact:Other" : "Walker.Enter:Other";
-    float x = -4.0f;
-    while (Count(met) == 0 && x < 0.0f) {
-      x += 0.004f;
-      SetX(walker, x);
-      Steps(1);
-    }
-    EXPECT_GT(c.gap(x), 0.01f - 0.0045f);
-    EXPECT_LE(c.gap(x), 0.01f + 1e-4f);
+    const glm::vec3 step(0.004f, 0.0f, 0.0f);
+    glm::vec3 p = MoveUntil(walker, {-4.0f, 0.0f, 0.0f}, step, met);
+    ExpectMetAt(c.gap(p.x));
     if (!c.otherIsCapsule) {
-      while (Count("Walker.Exit:Other") == 0 && x > -4.0f) {
-        x -= 0.004f;
-        SetX(walker, x);
-        Steps(1);
-      }
-      EXPECT_GT(c.gap(x), 0.02f - 1e-4f);
-      EXPECT_LE(c.gap(x), 0.02f + 0.0045f);
+      p = MoveUntil(walker, p, -step, "Walker.Exit:Other");
+      ExpectPartedAt(c.gap(p.x));
     }
     engine.Destroy(walker);
     engine.Destroy(other);
@@ -482,21 +495,10 @@ TEST_F(PhysicsTest, TriggerSpheresMeetBoxesAtTheirTrueDistance) {
     sensor.AddComponent<Rigidbody>().isKinematic = true;
     sensor.AddComponent<Recorder>();
     Steps(1);
-    glm::vec3 p = c.start;
-    for (int i = 0; i < 2000 && Count("Sensor.Enter:Block") == 0; ++i) {
-      p += c.step;
-      sensor.transform().SetLocalPosition(p);
-      Steps(1);
-    }
-    EXPECT_GT(c.gap(p), 0.01f - 0.0045f);
-    EXPECT_LE(c.gap(p), 0.01f + 1e-4f);
-    for (int i = 0; i < 2000 && Count("Sensor.Exit:Block") == 0; ++i) {
-      p -= c.step;
-      sensor.transform().SetLocalPosition(p);
-      Steps(1);
-    }
-    EXPECT_GT(c.gap(p), 0.02f - 1e-4f);
-    EXPECT_LE(c.gap(p), 0.02f + 0.0045f);
+    glm::vec3 p = MoveUntil(sensor, c.start, c.step, "Sensor.Enter:Block");
+    ExpectMetAt(c.gap(p));
+    p = MoveUntil(sensor, p, -c.step, "Sensor.Exit:Block");
+    ExpectPartedAt(c.gap(p));
     engine.Destroy(sensor);
     engine.Destroy(box);
     Steps(1);
