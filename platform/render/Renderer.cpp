@@ -526,8 +526,21 @@ struct Renderer::Impl {
       std::vector<Frustum> parts = VisibleFrusta(*camera, drawable);
       views.parts.insert(views.parts.end(), parts.begin(), parts.end());
     }
+    // Nothing receives a shadow below the lowest receiver: a shadow's sweep ends there (or at the map's far side).
+    float floor = std::numeric_limits<float>::infinity();
+    for (const DrawItem& item : frame.draws) {
+      if (!item.material.receiveShadows || item.material.unlit) continue;
+      const Mesh* m = FindMesh(item.mesh);
+      if (!m || m->indexCount == 0) continue;
+      // The lowest point of the mesh's box in the world.
+      float low = item.model[3].y;
+      for (int k = 0; k < 3; ++k) low += std::min(item.model[k].y * m->lo[k], item.model[k].y * m->hi[k]);
+      floor = std::min(floor, low);
+    }
     auto shadowSeen = [&](glm::vec3 at, float radius) {
-      return views.SeesSweep(at, at + dir * std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir)), radius);
+      float reach = std::max(0.0f, 2.0f * r - glm::dot(at - centre, dir));
+      if (dir.y < -1e-3f && std::isfinite(floor)) reach = std::min(reach, std::max(0.0f, (at.y + radius - floor) / -dir.y));
+      return views.SeesSweep(at, at + dir * reach, radius);
     };
 
     glBindFramebuffer(GL_FRAMEBUFFER, shadowFbo);

@@ -271,8 +271,14 @@ TEST_F(RendererTest, CastersOutOfViewCastOnlyWhenTheirShadowReachesIntoIt) {
   fw::DrawItem behind;
   behind.mesh = scene.crate;
   behind.model = glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 1.0f, 14.0f));
+  // A small box on the ground, out of view on the left: its shadow is short and stays out of view, though the
+  // light's path on past the ground would reach into the view.
+  fw::DrawItem low;
+  low.mesh = scene.crate;
+  low.model = glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(-15.0f, 0.3f, -1.0f)), glm::vec3(0.3f));
   frame.draws.push_back(tower);
   frame.draws.push_back(behind);
+  frame.draws.push_back(low);
   Draw(frame);
   EXPECT_EQ(renderer_->Stats().shadowTriangles, 12) << "only the tower casts";
   const glm::vec2 spot = Screen(frame, glm::vec3(0.0f, 0.0f, -1.0f));
