@@ -137,7 +137,8 @@ struct Renderer::Impl {
   static constexpr int kTextured = 1, kShadowed = 2, kSoft = 4, kMask = 8;
   static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
   gl::GlProgram litVariants[kLitVariants];
-  gl::GlProgram depth, sky, sprite, ui, uiFill, present;
+  gl::GlProgram depth, sky, sprite, present;
+  gl::GlProgram ui[3];  // the interface: textured, textured with fills, solid colour (kInterface… below)
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
@@ -155,7 +156,8 @@ struct Renderer::Impl {
   struct {
     GLint viewProj, right, up, cameraPos, fogParams, fogOn, texture, additive, fogColourSrgb;
   } spriteLoc{};
-  GLint interfaceScreen[2] = {-1, -1}, interfaceTexture[2] = {-1, -1};  // [1] the variant with fills
+  static constexpr int kInterfaceTextured = 0, kInterfaceFills = 1, kInterfaceSolid = 2;
+  GLint interfaceScreen[3] = {-1, -1, -1}, interfaceTexture[3] = {-1, -1, -1};
 
   GLuint white = 0;          // the 1x1 texture behind "no texture"
   GLuint emptyVao = 0;       // the sky's attribute-less draw
@@ -1186,12 +1188,12 @@ struct Renderer::Impl {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    for (int v = 0; v < 2; ++v) {
-      (v ? uiFill : ui).Use();
+    for (int v = 0; v < 3; ++v) {
+      ui[v].Use();
       glUniform2f(interfaceScreen[v], float(drawable.x), float(drawable.y));
       glUniform1i(interfaceTexture[v], 0);
     }
-    bool fills = true;  // the variant in use
+    int variant = 2;  // the one in use
     bool blending = true;
     EnsureInterfaceIndices(interfaceScratch.size() / 4);
     glBindVertexArray(interfaceVao);
@@ -1206,9 +1208,10 @@ struct Renderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      if (run.fills != fills) {
-        fills = run.fills;
-        (fills ? uiFill : ui).Use();
+      const int v = run.fills ? kInterfaceFills : run.texture == white ? kInterfaceSolid : kInterfaceTextured;
+      if (v != variant) {
+        variant = v;
+        ui[v].Use();
       }
       if (run.blend != blending) {
         blending = run.blend;
@@ -1271,9 +1274,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||
       !r.present.Build("present", gl::kPresentVertex, gl::kPresentFragment, gles, error) ||
       !r.sprite.Build("sprite", gl::kSpriteVertex, gl::kSpriteFragment, gles, error) ||
-      !r.ui.Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error) ||
-      !r.uiFill.Build("interface with fills", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error,
-                      "#define FILLS\n")) {
+      !r.ui[Impl::kInterfaceTextured].Build("interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error) ||
+      !r.ui[Impl::kInterfaceFills].Build("interface with fills", gl::kInterfaceVertex, gl::kInterfaceFragment, gles,
+                                          error, "#define FILLS\n") ||
+      !r.ui[Impl::kInterfaceSolid].Build("solid interface", gl::kInterfaceVertex, gl::kInterfaceFragment, gles, error,
+                                          "#define SOLID\n")) {
     error = "renderer: " + error;
     return nullptr;
   }
@@ -1285,10 +1290,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   r.spriteLoc = {s.Uniform("uViewProj"), s.Uniform("uRight"),   s.Uniform("uUp"),
                  s.Uniform("uCameraPos"), s.Uniform("uFogParams"), s.Uniform("uFogOn"),
                  s.Uniform("uTexture"),   s.Uniform("uAdditive"),  s.Uniform("uFogColourSrgb")};
-  r.interfaceScreen[0] = r.ui.Uniform("uScreen");
-  r.interfaceTexture[0] = r.ui.Uniform("uTexture");
-  r.interfaceScreen[1] = r.uiFill.Uniform("uScreen");
-  r.interfaceTexture[1] = r.uiFill.Uniform("uTexture");
+  for (int v = 0; v < 3; ++v) {
+    r.interfaceScreen[v] = r.ui[v].Uniform("uScreen");
+    r.interfaceTexture[v] = r.ui[v].Uniform("uTexture");
+  }
 
   const uint8_t white[4] = {255, 255, 255, 255};
   glGenTextures(1, &r.white);

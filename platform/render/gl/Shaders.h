@@ -300,7 +300,12 @@ void main() {
     if (t > vFill.y) discard;
   }
 #endif
+#ifdef SOLID
+  // Quads without a texture (the white texel) skip the look-up.
+  fragColour = vColour;
+#else
   fragColour = vColour * texture(uTexture, vUv);
+#endif
 }
 )";
 
