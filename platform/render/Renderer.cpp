@@ -138,7 +138,7 @@ struct Renderer::Impl {
   static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
   gl::GlProgram litVariants[kLitVariants];
   gl::GlProgram depth, sky, sprite, present;
-  gl::GlProgram ui[3];  // the interface: textured, textured with fills, solid colour (kInterface… below)
+  gl::GlProgram ui[3];  // the interface's variants, by the kInterface… numbers below
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
@@ -1193,7 +1193,7 @@ struct Renderer::Impl {
       glUniform2f(interfaceScreen[v], float(drawable.x), float(drawable.y));
       glUniform1i(interfaceTexture[v], 0);
     }
-    int variant = 2;  // the one in use
+    int variant = kInterfaceSolid;  // the last one set up above
     bool blending = true;
     EnsureInterfaceIndices(interfaceScratch.size() / 4);
     glBindVertexArray(interfaceVao);
