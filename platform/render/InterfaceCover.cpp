@@ -36,6 +36,25 @@ void Subtract(const Box& b, const glm::ivec4& o, std::vector<Box>& out) {
   if (b.x1 > ox1) out.push_back({ox1, my0, b.x1, my1});
 }
 
+// Takes `o` out of `boxes`, the parts of them under it going to `under` if given; true when any box overlapped it.
+bool CutAway(std::vector<Box>& boxes, const glm::ivec4& o, std::vector<Box>& scratch, std::vector<Box>* under = nullptr) {
+  scratch.clear();
+  bool overlapped = false;
+  for (const Box& b : boxes) {
+    if (!Overlaps(b, o)) {
+      scratch.push_back(b);
+      continue;
+    }
+    overlapped = true;
+    if (under)
+      under->push_back({std::max(b.x0, float(o.x)), std::max(b.y0, float(o.y)), std::min(b.x1, float(o.z)),
+                        std::min(b.y1, float(o.w))});
+    if (!Contains(o, b)) Subtract(b, o, scratch);
+  }
+  boxes.swap(scratch);
+  return overlapped;
+}
+
 bool Upright(const OverlayQuad& q) { return q.rotation == 0.0f && q.size.x > 0.0f && q.size.y > 0.0f; }
 
 Box PixelBox(const OverlayQuad& q, float scale) {
@@ -146,15 +165,7 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
   std::vector<Box> pieces(1, Box{0.0f, 0.0f, float(drawable.x), float(drawable.y)}), next;
   for (size_t k : byArea) {
     if (pieces.size() > kMaxVisibleBoxes) break;
-    const glm::ivec4& o = occluders[k].second;
-    next.clear();
-    for (const Box& b : pieces) {
-      if (!Overlaps(b, o))
-        next.push_back(b);
-      else if (!Contains(o, b))
-        Subtract(b, o, next);
-    }
-    pieces.swap(next);
+    CutAway(pieces, occluders[k].second, next);
   }
   for (const Box& b : pieces) out.visible.emplace_back(b.x0, b.y0, b.x1, b.y1);
 
@@ -168,20 +179,8 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
   auto emit = [&](const OverlayQuad& q, size_t i, const std::vector<Box>& kept, size_t firstOwn) {
     rest = kept;
     inside.clear();
-    for (size_t k = firstOwn; k < occluders.size() && occluders[k].first == i; ++k) {
-      const glm::ivec4& o = occluders[k].second;
-      next.clear();
-      for (const Box& b : rest) {
-        if (!Overlaps(b, o)) {
-          next.push_back(b);
-          continue;
-        }
-        inside.push_back({std::max(b.x0, float(o.x)), std::max(b.y0, float(o.y)), std::min(b.x1, float(o.z)),
-                          std::min(b.y1, float(o.w))});
-        Subtract(b, o, next);
-      }
-      rest.swap(next);
-    }
+    for (size_t k = firstOwn; k < occluders.size() && occluders[k].first == i; ++k)
+      CutAway(rest, occluders[k].second, next, &inside);
     for (const Box& b : rest) {
       out.quads.push_back(Piece(q, b, scale));
       out.source.push_back(i);
@@ -218,17 +217,7 @@ InterfaceCover CoverInterface(const std::vector<OverlayQuad>& quads, float scale
     for (size_t k : byArea) {
       if (pieces.empty() || pieces.size() > kMaxPieces) break;
       if (occluders[k].first <= i) continue;  // drawn before the quad: it hides nothing of it
-      const glm::ivec4& o = occluders[k].second;
-      next.clear();
-      for (const Box& b : pieces) {
-        if (!Overlaps(b, o)) {
-          next.push_back(b);
-        } else {
-          cut = true;
-          if (!Contains(o, b)) Subtract(b, o, next);
-        }
-      }
-      pieces.swap(next);
+      cut = CutAway(pieces, occluders[k].second, next) || cut;
     }
     if (!cut && !ownOpaque) {
       keep(q, i);
