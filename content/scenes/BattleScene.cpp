@@ -29,6 +29,7 @@
 #include "home/DinoHome_BackgroundMusic.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
+#include "platform/nav/NavMeshSettings.h"
 #include "platform/nav/NavObstacle.h"
 #include "platform/nav/NavSurface.h"
 #include "platform/physics/BoxCollider.h"
@@ -303,6 +304,9 @@ World BuildWorld(fw::Engine& e) {
   // Opponents walk the dry ground around the trees and rocks.
   const fw::NavGeometry nav = terrain.Navigation();
   island.AddComponent<fw::NavSurface>().SetMesh(nav.vertices, nav.indices);
+  // The crowd plans and avoids at 40 Hz, half the frame rate: that is its heaviest work, and animals that
+  // re-think their steps every 25 ms still move at every frame and look the same.
+  island.AddComponent<fw::NavMeshSettings>().crowd.stepInterval = 1.0f / 40.0f;
   if (fw::GameObject* obstacles = island.Find("Obstacles")) {
     const auto& list = terrain.obstacles();
     for (size_t i = 0; i < obstacles->childCount() && i < list.size(); ++i)

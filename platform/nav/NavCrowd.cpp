@@ -54,6 +54,8 @@ struct Agent {
   bool partial = false;
   glm::vec3 position{0.0f};      // used while not in the crowd
   glm::vec3 facing{0.0f, 0.0f, 1.0f};
+  glm::vec3 drift{0.0f};         // velocity of its last crowd step, carried on until the next one
+  glm::vec3 stepFrom{0.0f};      // where the current crowd step started
 };
 
 float Dist2D(const float* a, const glm::vec3& b) { return std::hypot(a[0] - b.x, a[2] - b.z); }
@@ -68,6 +70,7 @@ struct NavCrowd::Impl {
   std::vector<Agent> agents;
   std::vector<uint32_t> freeSlots;
   int liveCount = 0;
+  float sinceStep = 0.0f; // time the agents have drifted since the crowd's last step
 
   Impl(const NavMesh& m, const NavCrowdDef& d) : mesh(m), def(d) {}
   ~Impl() { dtFreeCrowd(crowd); }
@@ -88,6 +91,7 @@ struct NavCrowd::Impl {
 
   void CreateCrowd() {
     meshSerial = mesh.BuildSerial();
+    sinceStep = 0.0f;
     if (mesh.IsEmpty()) return;
     crowd = dtAllocCrowd();
     if (!crowd || !crowd->init(def.maxAgents, def.maxAgentRadius, Nav().mesh)) {
@@ -120,6 +124,7 @@ struct NavCrowd::Impl {
     CreateCrowd();
     for (Agent& a : agents) {
       if (!a.live) continue;
+      a.drift = glm::vec3(0.0f);
       Place(a, a.position);
       if (a.hasDestination) Request(a, a.destination, true);
     }
@@ -147,7 +152,8 @@ struct NavCrowd::Impl {
     return p;
   }
 
-  static void Halt(dtCrowdAgent* ag) {
+  static void Halt(Agent& a, dtCrowdAgent* ag) {
+    a.drift = glm::vec3(0.0f);
     dtVset(ag->vel, 0, 0, 0);
     dtVset(ag->nvel, 0, 0, 0);
     dtVset(ag->dvel, 0, 0, 0);
@@ -159,7 +165,7 @@ struct NavCrowd::Impl {
     if (ag) {
       const dtCrowdAgentParams p = Params(a);
       crowd->updateAgentParameters(a.crowdIndex, &p);
-      if (speed <= 0.0f) Halt(ag);
+      if (speed <= 0.0f) Halt(a, ag);
     }
     a.appliedSpeed = speed;
   }
@@ -222,10 +228,21 @@ struct NavCrowd::Impl {
     crowd->resetMoveTarget(a.crowdIndex);
     a.phase = Phase::Arrived;
     ApplyParams(a);
-    Halt(ag);
+    Halt(a, ag);
   }
 
   float StopDistance(const Agent& a) const { return std::max(a.def.stoppingDistance, 0.0f); }
+
+  // How far the agent has moved on since the crowd's last step; never past its stopping point.
+  glm::vec3 Drifted(const Agent& a, const dtCrowdAgent& ag) const {
+    glm::vec3 d = a.drift * sinceStep;
+    if (a.phase == Phase::Approach) {
+      const float left = std::max(Dist2D(ag.npos, a.approachGoal) - StopDistance(a), 0.0f);
+      const float len = std::hypot(d.x, d.z);
+      if (len > left) d *= left / len;
+    }
+    return d;
+  }
 
   // Before the crowd moves: follow the crowd's planning, and take over the last straight stretch, where the
   // crowd would creep in ever slower (it scales speed down within two radii of the end). Here the agent runs
@@ -290,6 +307,9 @@ struct NavCrowd::Impl {
   void AfterStep(Agent& a, float dt) {
     dtCrowdAgent* ag = CrowdAgent(a);
     if (!ag) return;
+    // A halted agent has no velocity: it stays put until the next step, though shoves moved it in this one.
+    const bool moving = ag->vel[0] != 0.0f || ag->vel[1] != 0.0f || ag->vel[2] != 0.0f;
+    a.drift = moving ? (glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]) - a.stepFrom) / dt : glm::vec3(0.0f);
     if (a.phase == Phase::Approach && Dist2D(ag->npos, a.approachGoal) - StopDistance(a) <= kArriveTolerance)
       Arrive(a, ag);
     // Facing turns toward the walking direction, at most the angular speed.
@@ -309,6 +329,7 @@ struct NavCrowd::Impl {
 NavCrowd::NavCrowd(const NavMesh& mesh, const NavCrowdDef& def) : impl_(std::make_unique<Impl>(mesh, def)) {
   impl_->def.maxAgents = std::max(def.maxAgents, 1);
   impl_->def.maxAgentRadius = std::max(def.maxAgentRadius, 0.1f);
+  impl_->def.stepInterval = std::isfinite(def.stepInterval) ? std::clamp(def.stepInterval, 0.0f, 1.0f) : 0.0f;
   impl_->CreateCrowd();
 }
 
@@ -393,7 +414,7 @@ void NavCrowd::ClearDestination(NavAgentId id) {
   a->partial = false;
   if (dtCrowdAgent* ag = m.CrowdAgent(*a)) {
     m.crowd->resetMoveTarget(a->crowdIndex);
-    Impl::Halt(ag);
+    Impl::Halt(*a, ag);
   }
 }
 
@@ -456,7 +477,7 @@ void NavCrowd::Warp(NavAgentId id, const glm::vec3& position) {
     ag->ncorners = 0;
     dtVset(ag->disp, 0, 0, 0);
     dtVcopy(ag->npos, nearest);
-    Impl::Halt(ag);
+    Impl::Halt(*a, ag);
     ag->desiredSpeed = 0;
     ag->state = DT_CROWDAGENT_STATE_WALKING;
     m.crowd->resetMoveTarget(a->crowdIndex);
@@ -476,7 +497,8 @@ glm::vec3 NavCrowd::GetPosition(NavAgentId id) const {
   m.Sync();
   const Agent* a = m.Find(id);
   if (!a) return glm::vec3(0.0f);
-  if (const dtCrowdAgent* ag = m.CrowdAgent(*a)) return glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
+  if (const dtCrowdAgent* ag = m.CrowdAgent(*a))
+    return glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]) + m.Drifted(*a, *ag);
   return a->position;
 }
 
@@ -577,11 +599,19 @@ void NavCrowd::Update(float dt) {
   Impl& m = *impl_;
   m.Sync();
   if (!(dt > 0.0f) || !m.crowd) return;
+  m.sinceStep += dt;
+  // Frame times summed in float fall a hair short of the interval they make up.
+  if (m.sinceStep < m.def.stepInterval * 0.999f) return;
+  const float step = m.sinceStep;
+  m.sinceStep = 0.0f;
+  for (Agent& a : m.agents) {
+    if (!a.live) continue;
+    if (const dtCrowdAgent* ag = m.CrowdAgent(a)) a.stepFrom = glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
+    m.BeforeStep(a, step);
+  }
+  m.crowd->update(step, nullptr);
   for (Agent& a : m.agents)
-    if (a.live) m.BeforeStep(a, dt);
-  m.crowd->update(dt, nullptr);
-  for (Agent& a : m.agents)
-    if (a.live) m.AfterStep(a, dt);
+    if (a.live) m.AfterStep(a, step);
 }
 
 } // namespace fw

@@ -45,6 +45,9 @@ struct AgentDef {
 struct NavCrowdDef {
   int maxAgents = 256;
   float maxAgentRadius = 3.0f; // larger agents work, but make neighbour look-ups slower
+  // Seconds between steps of the crowd's planning and avoidance; 0 steps at every Update. Between steps the
+  // agents move on along their last step's motion, so they still move at every update.
+  float stepInterval = 0.0f;
 };
 
 class NavCrowd {
@@ -102,7 +105,8 @@ public:
   // False while the agent stands off the mesh (the mesh is empty or was rebuilt without ground under it).
   bool IsOnMesh(NavAgentId id) const;
 
-  // Advances every agent by `dt` seconds (typically one frame; 0 or less does nothing).
+  // Advances every agent by `dt` seconds (typically one frame; 0 or less does nothing). With a step interval,
+  // the crowd steps once the interval has passed since its last step, over all the time since then.
   void Update(float dt);
 
   struct Impl;

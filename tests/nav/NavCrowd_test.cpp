@@ -135,6 +135,48 @@ TEST(NavCrowd, HaltingStopsAtOnceAndResumes) {
   }
 }
 
+// A crowd that steps every other frame walks the same track as one updated at half the rate, and in the frames
+// between it moves on half-way; a halt between steps holds at once, and the end is never overshot.
+TEST(NavCrowd, AStepIntervalMovesAgentsAtEveryUpdateAlongTheSteppedTrack) {
+  NavCrowd stepped(FloorMesh(), NavCrowdDef{.stepInterval = 2.0f * kFrame});
+  NavCrowd reference(FloorMesh());
+  const AgentDef def{.speed = 6.0f, .acceleration = 20.0f};
+  const glm::vec3 start(-15, 0, 10), goal(15, 0, 10);
+  const NavAgentId a = stepped.AddAgent(start, def);
+  const NavAgentId b = reference.AddAgent(start, def);
+  stepped.SetDestination(a, goal);
+  reference.SetDestination(b, goal);
+  glm::vec3 before = reference.GetPosition(b);
+  float lastX = start.x;
+  int frames = 0;
+  while (!reference.HasReachedDestination(b) && frames < 80 * 20) {
+    stepped.Update(kFrame);
+    const glm::vec3 between = stepped.GetPosition(a);
+    stepped.Update(kFrame);
+    reference.Update(2.0f * kFrame);
+    frames += 2;
+    const glm::vec3 after = reference.GetPosition(b);
+    ASSERT_LT(glm::distance(stepped.GetPosition(a), after), 1e-4f) << "frame " << frames;
+    // Half a step on from the last step (the motion carried on is that of the step before, so allow a little).
+    EXPECT_LT(Flat(between, 0.5f * (before + after)), 0.02f + 0.1f * Flat(before, after)) << "frame " << frames;
+    EXPECT_GE(between.x, lastX - 1e-4f) << "never back and forth";
+    EXPECT_LE(between.x, goal.x + 1e-3f) << "never past the end";
+    lastX = stepped.GetPosition(a).x;
+    before = after;
+  }
+  ASSERT_TRUE(reference.HasReachedDestination(b));
+  EXPECT_TRUE(stepped.HasReachedDestination(a));
+
+  // Walking again, it halts between two steps and holds there.
+  stepped.SetDestination(a, start);
+  for (int i = 0; i < 81; ++i) stepped.Update(kFrame); // an odd count: the halt falls between two steps
+  ASSERT_GT(glm::length(stepped.GetVelocity(a)), 4.0f);
+  stepped.SetSpeed(a, 0.0f);
+  const glm::vec3 halted = stepped.GetPosition(a);
+  RunUntil(stepped, 0.5f, [] { return false; });
+  EXPECT_LT(Flat(stepped.GetPosition(a), halted), 1e-3f);
+}
+
 TEST(NavCrowd, CrossingAgentsDoNotWalkThroughEachOther) {
   struct Walker {
     glm::vec3 from, to;
