@@ -15,6 +15,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/RayWalk.h"
 #include "platform/physics/RoundPairAlgorithm.h"
 
 #include <btBulletDynamicsCommon.h>
@@ -933,7 +934,8 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   if (!(length > 0)) return false;
   const btVector3 to = from + ToBt(dir) * length;
   ClosestRay cb(from, to, {static_cast<uint32_t>(layerMask), hitTriggers});
-  im.world->rayTest(from, to, cb);
+  RayWalk walk(from, to, cb);
+  im.world->getBroadphase()->rayTest(from, to, walk);
   if (!cb.hasHit()) return false;
   if (hit) im.FillHit(*hit, cb.m_collisionObject, origin, dir, cb.m_closestHitFraction * length, cb.m_hitNormalWorld);
   return true;
@@ -952,7 +954,8 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   if (!(length > 0)) return out;
   const btVector3 to = from + ToBt(dir) * length;
   AllRay cb({static_cast<uint32_t>(layerMask), hitTriggers});
-  im.world->rayTest(from, to, cb);
+  RayWalk walk(from, to, cb);
+  im.world->getBroadphase()->rayTest(from, to, walk);
   std::sort(cb.entries.begin(), cb.entries.end(),
             [](const AllRay::Entry& x, const AllRay::Entry& y) { return x.fraction < y.fraction; });
   for (const AllRay::Entry& e : cb.entries) {
