@@ -306,7 +306,7 @@ World BuildWorld(fw::Engine& e) {
   island.AddComponent<fw::NavSurface>().SetMesh(nav.vertices, nav.indices);
   // The crowd plans and avoids at 40 Hz, half the frame rate: that is its heaviest work, and animals that
   // re-think their steps every 25 ms still move at every frame and look the same.
-  island.AddComponent<fw::NavMeshSettings>().crowd.stepInterval = 1.0f / 40.0f;
+  island.AddComponent<fw::NavMeshSettings>().crowd.stepInterval = 3.0f / 80.0f;
   if (fw::GameObject* obstacles = island.Find("Obstacles")) {
     const auto& list = terrain.obstacles();
     for (size_t i = 0; i < obstacles->childCount() && i < list.size(); ++i)

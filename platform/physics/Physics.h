@@ -9,8 +9,10 @@
 //
 // Rays: a collider whose volume contains the ray's origin is not hit (so a ray cast from inside a body does
 // not hit that body); trigger volumes are skipped unless `hitTriggers`; hidden objects are never hit. Rays see
-// colliders where they stood at the last physics step, or where they were when the first query of the
-// current frame (or step) ran; call SyncTransforms() to make objects moved since then visible at once.
+// colliders where they stood at the last physics step; bodies, and colliders that have been moved by code
+// before, also where they were when the first query of the current frame (or step) ran. A collider without a
+// body that moves for the first time is seen from the next step on. Call SyncTransforms() to make everything
+// moved since then visible at once.
 #pragma once
 
 #include "platform/core/Ref.h"

@@ -292,6 +292,9 @@ struct PhysicsWorld::Impl {
 
   std::map<uint32_t, std::unique_ptr<Proxy>> proxies; // by id: the age order of colliders
   std::vector<Proxy*> ordered;                         // the same in a flat list, for the passes over all
+  // Bodies, and colliders that have been moved by code: what may have moved since the last full sync. Rays
+  // bring only these up to date (the full pass over every static collider is left to the steps).
+  std::vector<Proxy*> movers;
   std::unordered_map<uint64_t, PairState> pairs;       // pairs that touch
   std::unordered_map<uint64_t, Touch> touching;        // scratch of one step
   std::vector<Event> events;                           // scratch of one step
@@ -342,8 +345,14 @@ struct PhysicsWorld::Impl {
   void Place(Proxy& p, const Pose& pose, bool teleport);
   void ApplyDynamics(Proxy& p, Rigidbody& rb);
   void Sync();
+  void SyncMovers();
+  void SyncProxy(Proxy& p);
   void EnsureSynced() {
-    if (changed || !(synced == Now())) Sync();
+    if (changed || reclassify) {
+      Sync();
+    } else if (!(synced == Now())) {
+      SyncMovers();
+    }
   }
   void Pull();
   void Gather();
@@ -557,49 +566,59 @@ void PhysicsWorld::Impl::Sync() {
     reclassify = false;
     for (auto& [id, p] : proxies) Classify(*p);
   }
-  for (Proxy* pp : ordered) {
-    Proxy& p = *pp;
-    const Transform& tr = p.object->transform();
-    if (p.kind == BodyKind::Static) {
-      // Most colliders are static and stay as they are: this is the whole check for them.
-      if (!p.dirty && p.chainKnown && tr.chainStamp() <= p.chainStampSeen && p.object->layer == p.layer &&
-          p.collider->isTrigger == p.trigger && p.collider->shapeDesc() == p.desc)
-        continue;
-    } else if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
-      Rigidbody* rb = Resolve(p.body);
-      if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
-    }
-    if (!p.chainKnown || tr.chainStamp() > p.chainStampSeen) {
-      p.chainPose = WorldPose(tr);
-      p.chainStampSeen = Transform::latestStamp();
-      p.chainKnown = true;
-    }
-    const Pose pose = p.chainPose;
-    const ColliderShapeDesc desc = p.collider->shapeDesc();
-    if (p.dirty || !(desc == p.desc) || !SameScale(pose.scale, p.scale) || p.collider->isTrigger != p.trigger) {
-      Rebuild(p, pose, desc);
-    } else if (p.object->layer != p.layer) {
-      // Pairs are filtered when they form: leaving and re-entering the world re-forms them with the new layer.
-      RemoveFromWorld(p);
-      p.layer = p.object->layer;
-      Place(p, pose, true);
-      AddToWorld(p);
-    } else if (!(pose == p.pose)) {
-      if (!p.movedByCode && !p.moving()) {
-        // From now on it may meet triggers: re-entering the world forms the pairs it was kept out of.
-        p.movedByCode = true;
-        RemoveFromWorld(p);
-        Place(p, pose, true);
-        AddToWorld(p);
-      } else {
-        Place(p, pose, false);
-      }
-    }
-    if (p.kind == BodyKind::Dynamic && p.rigid)
-      if (Rigidbody* rb = Resolve(p.body)) ApplyDynamics(p, *rb);
+  movers.clear();
+  for (Proxy* p : ordered) {
+    SyncProxy(*p);
+    if (p->moving() || p->movedByCode) movers.push_back(p);
   }
   changed = false;
   synced = Now();
+}
+
+void PhysicsWorld::Impl::SyncMovers() {
+  for (Proxy* p : movers) SyncProxy(*p);
+  synced = Now();
+}
+
+void PhysicsWorld::Impl::SyncProxy(Proxy& p) {
+  const Transform& tr = p.object->transform();
+  if (p.kind == BodyKind::Static) {
+    // Most colliders are static and stay as they are: this is the whole check for them.
+    if (!p.dirty && p.chainKnown && tr.chainStamp() <= p.chainStampSeen && p.object->layer == p.layer &&
+        p.collider->isTrigger == p.trigger && p.collider->shapeDesc() == p.desc)
+      return;
+  } else if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
+    Rigidbody* rb = Resolve(p.body);
+    if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
+  }
+  if (!p.chainKnown || tr.chainStamp() > p.chainStampSeen) {
+    p.chainPose = WorldPose(tr);
+    p.chainStampSeen = Transform::latestStamp();
+    p.chainKnown = true;
+  }
+  const Pose pose = p.chainPose;
+  const ColliderShapeDesc desc = p.collider->shapeDesc();
+  if (p.dirty || !(desc == p.desc) || !SameScale(pose.scale, p.scale) || p.collider->isTrigger != p.trigger) {
+    Rebuild(p, pose, desc);
+  } else if (p.object->layer != p.layer) {
+    // Pairs are filtered when they form: leaving and re-entering the world re-forms them with the new layer.
+    RemoveFromWorld(p);
+    p.layer = p.object->layer;
+    Place(p, pose, true);
+    AddToWorld(p);
+  } else if (!(pose == p.pose)) {
+    if (!p.movedByCode && !p.moving()) {
+      // From now on it may meet triggers: re-entering the world forms the pairs it was kept out of.
+      p.movedByCode = true;
+      RemoveFromWorld(p);
+      Place(p, pose, true);
+      AddToWorld(p);
+    } else {
+      Place(p, pose, false);
+    }
+  }
+  if (p.kind == BodyKind::Dynamic && p.rigid)
+    if (Rigidbody* rb = Resolve(p.body)) ApplyDynamics(p, *rb);
 }
 
 void PhysicsWorld::Impl::Pull() {
@@ -848,6 +867,7 @@ void PhysicsWorld::Unregister(Collider& collider) {
   }
   im.RemoveFromWorld(*p);
   im.ordered.erase(std::find(im.ordered.begin(), im.ordered.end(), p));
+  std::erase(im.movers, p);
   im.proxies.erase(id);
   if (im.unloading) return;
   std::sort(exits.begin(), exits.end(), [](const Impl::Event& x, const Impl::Event& y) { return x.key < y.key; });

@@ -229,6 +229,33 @@ TEST_F(PhysicsTest, RaysSkipHiddenAndRemovedObjectsAndFollowMovedOnes) {
   EXPECT_EQ(first(), "Far");
 }
 
+// Between steps, the first ray of a frame sees bodies where they are now; a collider without a body that moves
+// for the first time is seen from the next step, and from then on like a body.
+TEST_F(PhysicsTest, RaysBetweenStepsSeeMovedBodiesAndCollidersThatMovedBefore) {
+  GameObject& body = Walker("Body", {0, 5, 0});
+  GameObject& pole = Box("Pole", {0, -5, 0});
+  Box("Far", {10, 0, 0});
+  auto first = [&]() -> std::string {
+    RaycastHit hit;
+    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit) ? hit.object.get()->name
+                                                                                               : "";
+  };
+  auto frameWithoutStep = [&] { engine.RunFrame(0.001f); };
+  Steps(1);
+  EXPECT_EQ(first(), "Far");
+  body.transform().SetLocalPosition({4, 0, 0});
+  frameWithoutStep();
+  EXPECT_EQ(first(), "Body");
+  pole.transform().SetLocalPosition({2, 0, 0});
+  frameWithoutStep();
+  EXPECT_EQ(first(), "Body") << "a first move waits for the step";
+  Steps(1);
+  EXPECT_EQ(first(), "Pole");
+  pole.transform().SetLocalPosition({6, 0, 0});
+  frameWithoutStep();
+  EXPECT_EQ(first(), "Body") << "once moved, it is followed between steps";
+}
+
 TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
   // Five levels down: the collider's own values never change, only the chain above it.
   GameObject* top = &engine.CreateObject("L0");
