@@ -304,9 +304,9 @@ World BuildWorld(fw::Engine& e) {
   // Opponents walk the dry ground around the trees and rocks.
   const fw::NavGeometry nav = terrain.Navigation();
   island.AddComponent<fw::NavSurface>().SetMesh(nav.vertices, nav.indices);
-  // The crowd plans and avoids at 40 Hz, half the frame rate: that is its heaviest work, and animals that
-  // re-think their steps every 25 ms still move at every frame and look the same.
-  island.AddComponent<fw::NavMeshSettings>().crowd.stepInterval = 3.0f / 80.0f;
+  // The crowd plans and avoids at 20 Hz, every fourth frame: that is a headless battle's heaviest work, and
+  // animals that re-think their steps every 50 ms (well under a reaction time) still move at every frame.
+  island.AddComponent<fw::NavMeshSettings>().crowd.stepInterval = 4.0f / 80.0f;
   if (fw::GameObject* obstacles = island.Find("Obstacles")) {
     const auto& list = terrain.obstacles();
     for (size_t i = 0; i < obstacles->childCount() && i < list.size(); ++i)
