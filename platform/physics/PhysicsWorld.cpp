@@ -47,7 +47,7 @@ struct Pose {
   bool operator==(const Pose&) const = default;
 };
 
-Pose WorldPose(const Transform& t) {
+Pose MatrixPose(const Transform& t) {
   const glm::mat4 m = t.WorldMatrix();
   Pose p;
   p.position = glm::vec3(m[3]);
@@ -57,6 +57,24 @@ Pose WorldPose(const Transform& t) {
     axes[i] = p.scale[i] > 1e-12f ? axes[i] / p.scale[i] : glm::vec3(i == 0, i == 1, i == 2);
   }
   p.rotation = glm::normalize(glm::quat_cast(glm::mat3(axes[0], axes[1], axes[2])));
+  return p;
+}
+
+// The world pose composed up the chain from positions, rotations and scales, which costs a fraction of
+// multiplying matrices (colliders are placed whenever their objects move). Exact while every ancestor's scale
+// is uniform and positive, so that nothing shears; other chains decompose the world matrix.
+Pose WorldPose(const Transform& t) {
+  Pose p{t.localPosition(), t.localRotation(), t.localScale()};
+  for (const GameObject* o = t.gameObject().parent(); o; o = o->parent()) {
+    const Transform& up = o->transform();
+    const glm::vec3& s = up.localScale();
+    if (!(s.x > 0.0f) || s.x != s.y || s.y != s.z) return MatrixPose(t);
+    p.position = up.localPosition() + up.localRotation() * (s.x * p.position);
+    p.rotation = up.localRotation() * p.rotation;
+    p.scale *= s.x;
+  }
+  if (!(p.scale.x > 0.0f && p.scale.y > 0.0f && p.scale.z > 0.0f)) return MatrixPose(t);
+  p.rotation = glm::normalize(p.rotation);
   return p;
 }
 

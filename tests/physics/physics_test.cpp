@@ -280,6 +280,13 @@ TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
   EXPECT_NEAR(distance(), 7.0f, 1e-3f);
   deep.SetParent(&elsewhere);
   EXPECT_NEAR(distance(), 2.5f, 1e-3f);
+  // Under a turned parent that scales it evenly, and then unevenly.
+  deep.transform().SetLocalPosition({0, 0, 1});
+  elsewhere.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  elsewhere.transform().SetLocalScale({2, 2, 2}); // the box two wide, its centre at x = 3 + 2
+  EXPECT_NEAR(distance(), 4.0f, 1e-3f);
+  elsewhere.transform().SetLocalScale({2, 2, 4}); // four deep along the parent's z, now the world's x
+  EXPECT_NEAR(distance(), 5.0f, 1e-3f);
 }
 
 TEST_F(PhysicsTest, DownwardRayFindsTerrainHeightAndNormal) {
