@@ -321,8 +321,12 @@ void Engine::RemoveComponentNow(Component& c) {
   slot.component = nullptr;
   ++slot.generation;
   freeComponents_.push_back(c.handle_.index);
-  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &byClass_[c.ClassIndex()]})
-    std::replace(list->begin(), list->end(), &c, static_cast<Component*>(nullptr));
+  // Each list holds a component at most once, and the ones removed most often (effects, pop-ups) are the
+  // youngest: the search runs from the end.
+  for (std::vector<Component*>* list : {&components_, &updaters_, &lateUpdaters_, &fixedUpdaters_, &byClass_[c.ClassIndex()]}) {
+    const auto it = std::find(list->rbegin(), list->rend(), &c);
+    if (it != list->rend()) *it = nullptr;
+  }
   listsHaveGaps_ = true;
 }
 

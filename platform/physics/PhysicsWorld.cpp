@@ -364,7 +364,8 @@ struct PhysicsWorld::Impl {
   void ApplyDynamics(Proxy& p, Rigidbody& rb);
   void Sync();
   void SyncMovers();
-  void SyncProxy(Proxy& p);
+  // `chainStamp` is the chain stamp of the proxy's transform (Transform::chainStamp()).
+  void SyncProxy(Proxy& p, uint64_t chainStamp);
   void EnsureSynced() {
     if (changed || reclassify) {
       Sync();
@@ -585,8 +586,16 @@ void PhysicsWorld::Impl::Sync() {
     for (auto& [id, p] : proxies) Classify(*p);
   }
   movers.clear();
+  // Colliders made one after another mostly share a parent (the trees of a wood): its chain is read once.
+  const GameObject* lastParent = nullptr;
+  uint64_t parentStamp = 0;
   for (Proxy* p : ordered) {
-    SyncProxy(*p);
+    const GameObject* parent = p->object->parent();
+    if (parent != lastParent || !parent) {
+      lastParent = parent;
+      parentStamp = parent ? parent->transform().chainStamp() : 0;
+    }
+    SyncProxy(*p, std::max(p->object->transform().stamp(), parentStamp));
     if (p->moving() || p->movedByCode) movers.push_back(p);
   }
   changed = false;
@@ -594,22 +603,22 @@ void PhysicsWorld::Impl::Sync() {
 }
 
 void PhysicsWorld::Impl::SyncMovers() {
-  for (Proxy* p : movers) SyncProxy(*p);
+  for (Proxy* p : movers) SyncProxy(*p, p->object->transform().chainStamp());
   synced = Now();
 }
 
-void PhysicsWorld::Impl::SyncProxy(Proxy& p) {
+void PhysicsWorld::Impl::SyncProxy(Proxy& p, uint64_t chainStamp) {
   const Transform& tr = p.object->transform();
   if (p.kind == BodyKind::Static) {
     // Most colliders are static and stay as they are: this is the whole check for them.
-    if (!p.dirty && p.chainKnown && tr.chainStamp() <= p.chainStampSeen && p.object->layer == p.layer &&
+    if (!p.dirty && p.chainKnown && chainStamp <= p.chainStampSeen && p.object->layer == p.layer &&
         p.collider->isTrigger == p.trigger && p.collider->shapeDesc() == p.desc)
       return;
   } else if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
     Rigidbody* rb = Resolve(p.body);
     if (!rb || !rb->isActiveAndEnabled() || rb->isKinematic != (p.kind == BodyKind::Kinematic)) Classify(p);
   }
-  if (!p.chainKnown || tr.chainStamp() > p.chainStampSeen) {
+  if (!p.chainKnown || chainStamp > p.chainStampSeen) {
     p.chainPose = WorldPose(tr);
     p.chainStampSeen = Transform::latestStamp();
     p.chainKnown = true;

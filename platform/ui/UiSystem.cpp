@@ -265,10 +265,29 @@ std::string UiSystem::TogglePath(const std::string& path) {
 
 std::vector<std::string> UiSystem::ButtonPaths() {
   std::vector<std::string> paths;
-  ForEachActive([&](GameObject& o) {
-    if (ClickableButton(o)) paths.push_back(o.Path());
-    return false;
-  });
+  if (!Engine::HasCurrent()) return paths;
+  const Engine& engine = Engine::Current();
+  // Straight to the buttons, not through every object of the scene (a battle's world has far more objects than
+  // its interface), then put in the order a walk of the tree meets them.
+  std::vector<std::pair<std::vector<size_t>, const GameObject*>> found;
+  for (const Button* b : engine.FindObjectsOfType<Button>()) {
+    const GameObject& o = b->gameObject();
+    if (!o.activeInHierarchy() || ClickableButton(o) != b) continue;
+    std::vector<size_t> order; // sibling indices from the root down
+    const GameObject* at = &o;
+    for (; at->parent(); at = at->parent()) {
+      const auto& siblings = at->parent()->children();
+      order.push_back(static_cast<size_t>(std::find(siblings.begin(), siblings.end(), at) - siblings.begin()));
+    }
+    const auto& roots = engine.roots();
+    const auto root = std::find(roots.begin(), roots.end(), at);
+    if (root == roots.end()) continue; // not in the scene (a template's)
+    order.push_back(static_cast<size_t>(root - roots.begin()));
+    std::reverse(order.begin(), order.end());
+    found.emplace_back(std::move(order), &o);
+  }
+  std::sort(found.begin(), found.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  for (const auto& [order, o] : found) paths.push_back(o->Path());
   return paths;
 }
 

@@ -39,25 +39,29 @@ void MiniMap::LateUpdate() {
     Shown& s = shown_[Key(*m)];
     s.pass = frame;
     if (!s.widget) {
-      s.circle = MakeDot(engine, gameObject(), "MarkerArea", "ring");
-      s.widget = MakeDot(engine, gameObject(), "Marker", m->sprite);
+      GameObject& circle = MakeDot(engine, gameObject(), "MarkerArea", "ring");
+      GameObject& widget = MakeDot(engine, gameObject(), "Marker", m->sprite);
+      s = {widget, circle, widget.GetComponent<UiRect>(), circle.GetComponent<UiRect>(),
+           widget.GetComponent<Image>(), circle.GetComponent<Image>(), frame};
     }
     // The world's east (-X) is the map's right, north (+Z) its top.
     const glm::vec3 d = m->transform().position() - origin;
     glm::vec2 at(-d.x * scale, -d.z * scale);
     if (clampToEdge && glm::length(at) > mapRadius) at = glm::normalize(at) * mapRadius;
-    if (GameObject* w = s.widget.get()) {
-      UiRect* r = w->GetComponent<UiRect>();
-      r->Place({0.5f, 0.5f}, glm::vec2(m->size), at);
-      Image* image = w->GetComponent<Image>();
+    UiRect* rect = s.widgetRect.get();
+    Image* image = s.widgetImage.get();
+    if (rect && image) {
+      rect->Place({0.5f, 0.5f}, glm::vec2(m->size), at);
       image->color = m->colour;
       if (image->sprite != m->sprite) image->sprite = m->sprite;
     }
     if (GameObject* c = s.circle.get()) {
       c->SetActive(m->showCircle);
-      if (m->showCircle) {
-        c->GetComponent<UiRect>()->Place({0.5f, 0.5f}, glm::vec2(2.0f * m->circleRadius * scale), at);
-        c->GetComponent<Image>()->color = m->circleColour;
+      UiRect* circleRect = s.circleRect.get();
+      Image* circleImage = s.circleImage.get();
+      if (m->showCircle && circleRect && circleImage) {
+        circleRect->Place({0.5f, 0.5f}, glm::vec2(2.0f * m->circleRadius * scale), at);
+        circleImage->color = m->circleColour;
       }
     }
   }

@@ -6,12 +6,16 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Ref.h"
 
 #include <glm/vec4.hpp>
 #include <map>
 #include <string>
 
 namespace fw {
+
+class Image;
+class UiRect;
 
 class MiniMapMarker : public Behaviour<MiniMapMarker> {
 public:
@@ -45,6 +49,9 @@ private:
   struct Shown {
     ObjectRef widget;
     ObjectRef circle;
+    // Their parts, kept rather than looked up on every update.
+    Ref<UiRect> widgetRect, circleRect;
+    Ref<Image> widgetImage, circleImage;
     uint64_t pass = 0; // the last update that saw its marker
   };
   std::map<uint64_t, Shown> shown_;

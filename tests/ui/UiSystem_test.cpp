@@ -97,6 +97,23 @@ TEST_F(UiSystemTest, PressOnAButtonsChildClicksTheButtonAndSlidingOffCancels) {
   EXPECT_EQ(clicks, 2);
 }
 
+// The clickable buttons in the order a walk of the tree meets them, whatever order they were made in; hidden,
+// disabled and non-interactable ones are left out.
+TEST_F(UiSystemTest, ButtonPathsListTheClickableButtonsInTreeOrder) {
+  GameObject& first = MakeCanvas("First");
+  GameObject& second = MakeCanvas("Second");
+  MakeButton("Made1st", second, {0, 0});
+  GameObject& panel = Widget("Panel", first, {0, 0}, {200, 200});
+  MakeButton("Made2nd", panel, {0, 0});
+  MakeButton("Made3rd", first, {0, 0});
+  MakeButton("Disabled", first, {0, 0}).GetComponent<Button>()->SetEnabled(false);
+  GameObject& hidden = Widget("Hidden", second, {0, 0}, {10, 10});
+  MakeButton("Inside", hidden, {0, 0});
+  hidden.SetActive(false);
+  EXPECT_EQ(UiSystem::ButtonPaths(),
+            (std::vector<std::string>{"First/Panel/Made2nd", "First/Made3rd", "Second/Made1st"}));
+}
+
 TEST_F(UiSystemTest, NonInteractableButtonIgnoresClicksButStillBlocksWhatIsBelow) {
   GameObject& canvas = MakeCanvas();
   int below = 0, top = 0;
