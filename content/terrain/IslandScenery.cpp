@@ -16,9 +16,11 @@ namespace {
 
 struct SharedMeshes {
   std::shared_ptr<const fw::MeshData> ground, water, trees, rocks;
+  std::shared_ptr<const fw::CollisionMesh> groundCollision;
 };
 
-// Drawing meshes are the same for every copy of an island: made once per definition.
+// Drawing and collision meshes are the same for every copy of an island: made once per definition (the
+// collision mesh's search tree then too).
 const SharedMeshes& MeshesFor(const std::shared_ptr<const IslandTerrain>& terrain) {
   static std::map<const IslandTerrain*, SharedMeshes> cache;
   SharedMeshes& m = cache[terrain.get()];
@@ -27,6 +29,10 @@ const SharedMeshes& MeshesFor(const std::shared_ptr<const IslandTerrain>& terrai
     m.water = std::make_shared<const fw::MeshData>(terrain->WaterMesh());
     m.trees = std::make_shared<const fw::MeshData>(terrain->TreeMesh());
     m.rocks = std::make_shared<const fw::MeshData>(terrain->RockMesh());
+    std::vector<glm::vec3> positions;
+    std::vector<uint32_t> indices;
+    terrain->GroundTriangles(&positions, &indices);
+    m.groundCollision = fw::MakeCollisionMesh(std::move(positions), std::move(indices), "the island's ground");
   }
   return m;
 }
@@ -72,10 +78,7 @@ fw::GameObject& BuildIslandTerrain(fw::Engine& engine, const IslandTerrainDef& d
   // The ground receives shadows without casting any: the renderer's cheaper shadow path (its hills are
   // gentle enough not to need self-shadowing).
   Draw(ground, meshes.ground).material.castShadows = false;
-  std::vector<glm::vec3> positions;
-  std::vector<uint32_t> indices;
-  terrain->GroundTriangles(&positions, &indices);
-  ground.AddComponent<fw::MeshCollider>().SetMesh(std::move(positions), std::move(indices));
+  ground.AddComponent<fw::MeshCollider>().SetMesh(meshes.groundCollision);
 
   fw::GameObject& water = engine.CreateObject("Water", &root);
   fw::MeshRenderer& sea = Draw(water, meshes.water);

@@ -8,7 +8,8 @@
 
 namespace fw {
 
-void MeshCollider::SetMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices) {
+std::shared_ptr<const CollisionMesh> MakeCollisionMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices,
+                                                       const std::string& who) {
   static std::atomic<uint64_t> versions{0};
   auto mesh = std::make_shared<CollisionMesh>();
   mesh->positions = std::move(positions);
@@ -22,13 +23,16 @@ void MeshCollider::SetMesh(std::vector<glm::vec3> positions, std::vector<uint32_
     }
     mesh->indices.insert(mesh->indices.end(), {indices[i], indices[i + 1], indices[i + 2]});
   }
-  if (dropped > 0) {
-    const std::string who = !handle().IsNull() ? "\"" + gameObject().name + "\"" : std::string("a mesh collider");
+  if (dropped > 0)
     LogErrorOnce("physics", "the collision mesh of " + who + " has indices out of range or a partial triangle; " +
                                 std::to_string(dropped) + " indices dropped");
-  }
   mesh->version = ++versions;
-  mesh_ = std::move(mesh);
+  return mesh;
+}
+
+void MeshCollider::SetMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices) {
+  const std::string who = !handle().IsNull() ? "\"" + gameObject().name + "\"" : std::string("a mesh collider");
+  mesh_ = MakeCollisionMesh(std::move(positions), std::move(indices), who);
 }
 
 } // namespace fw

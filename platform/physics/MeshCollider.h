@@ -9,20 +9,32 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace fw {
 
+// The physics world's search structure over a mesh, built at the mesh's first use and kept with it.
+struct CollisionMeshTree;
+
 struct CollisionMesh {
   std::vector<glm::vec3> positions;
   std::vector<uint32_t> indices; // 3 per triangle
-  uint64_t version = 0;          // unique per SetMesh call
+  uint64_t version = 0;          // unique per mesh made
+  mutable std::shared_ptr<CollisionMeshTree> tree;
 };
+
+// A mesh that colliders can share (terrain that every visit to a scene uses): triangles whose indices are out of
+// range, and a trailing partial triangle, are dropped and reported once, naming `who`.
+std::shared_ptr<const CollisionMesh> MakeCollisionMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices,
+                                                       const std::string& who = "a mesh collider");
 
 class MeshCollider : public Behaviour<MeshCollider, Collider> {
 public:
   // Triangles whose indices are out of range, and a trailing partial triangle, are dropped (reported once).
   void SetMesh(std::vector<glm::vec3> positions, std::vector<uint32_t> indices);
+  // Uses a mesh made once for many colliders; its search structure is then built once too.
+  void SetMesh(std::shared_ptr<const CollisionMesh> mesh) { mesh_ = std::move(mesh); }
   const std::shared_ptr<const CollisionMesh>& mesh() const { return mesh_; }
   size_t triangleCount() const { return mesh_ ? mesh_->indices.size() / 3 : 0; }
 

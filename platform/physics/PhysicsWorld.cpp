@@ -100,6 +100,36 @@ enum class BodyKind : uint8_t {
   Dynamic,   // the collider that is a dynamic Rigidbody
 };
 
+} // namespace
+
+// Bullet's view of a collision mesh: its triangles (read in place) and the search tree over them. Kept with the
+// mesh, so that colliders sharing a mesh share the tree.
+struct CollisionMeshTree {
+  explicit CollisionMeshTree(const CollisionMesh& mesh) : shape(Triangles(array, mesh), true) {}
+  CollisionMeshTree(const CollisionMeshTree&) = delete;
+  CollisionMeshTree& operator=(const CollisionMeshTree&) = delete;
+
+  btTriangleIndexVertexArray array;
+  btBvhTriangleMeshShape shape;
+
+private:
+  static btTriangleIndexVertexArray* Triangles(btTriangleIndexVertexArray& array, const CollisionMesh& mesh) {
+    btIndexedMesh part;
+    part.m_numTriangles = static_cast<int>(mesh.indices.size() / 3);
+    part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(mesh.indices.data());
+    part.m_triangleIndexStride = 3 * sizeof(uint32_t);
+    part.m_numVertices = static_cast<int>(mesh.positions.size());
+    part.m_vertexBase = reinterpret_cast<const unsigned char*>(mesh.positions.data());
+    part.m_vertexStride = sizeof(glm::vec3);
+    part.m_indexType = PHY_INTEGER;
+    part.m_vertexType = PHY_FLOAT;
+    array.addIndexedMesh(part, PHY_INTEGER);
+    return &array;
+  }
+};
+
+namespace {
+
 struct Proxy {
   uint32_t id = 0;
   Collider* collider = nullptr; // valid while registered: a collider leaves in OnDisable, before removal
@@ -130,9 +160,8 @@ struct Proxy {
   Pose chainPose;
 
   std::shared_ptr<const CollisionMesh> mesh;
-  std::unique_ptr<btTriangleIndexVertexArray> meshArray;
-  std::unique_ptr<btBvhTriangleMeshShape> meshShape; // unscaled
-  std::unique_ptr<btCollisionShape> shape;           // what the object uses, unless it is meshShape itself
+  std::shared_ptr<CollisionMeshTree> meshTree;    // the mesh's own, shared by every collider of that mesh
+  std::unique_ptr<btCollisionShape> shape;        // what the object uses, unless it is the mesh's shape itself
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rigid = nullptr; // co as a rigid body, when it is one
   bool inWorld = false;
@@ -452,27 +481,17 @@ bool PhysicsWorld::Impl::BuildShape(Proxy& p, const ColliderShapeDesc& desc, con
     }
     case ColliderShapeDesc::Kind::Mesh: {
       if (!p.mesh || p.mesh->version != desc.meshVersion) {
-        p.meshShape.reset();
-        p.meshArray.reset();
+        p.meshTree.reset();
         p.mesh.reset();
         const auto* mc = dynamic_cast<const MeshCollider*>(p.collider);
         if (!mc || !mc->mesh() || mc->mesh()->indices.empty()) return false;
         p.mesh = mc->mesh();
-        btIndexedMesh part;
-        part.m_numTriangles = static_cast<int>(p.mesh->indices.size() / 3);
-        part.m_triangleIndexBase = reinterpret_cast<const unsigned char*>(p.mesh->indices.data());
-        part.m_triangleIndexStride = 3 * sizeof(uint32_t);
-        part.m_numVertices = static_cast<int>(p.mesh->positions.size());
-        part.m_vertexBase = reinterpret_cast<const unsigned char*>(p.mesh->positions.data());
-        part.m_vertexStride = sizeof(glm::vec3);
-        part.m_indexType = PHY_INTEGER;
-        part.m_vertexType = PHY_FLOAT;
-        p.meshArray = std::make_unique<btTriangleIndexVertexArray>();
-        p.meshArray->addIndexedMesh(part, PHY_INTEGER);
-        p.meshShape = std::make_unique<btBvhTriangleMeshShape>(p.meshArray.get(), true);
+        // Building the tree is the dear part of a mesh (a few million instructions for a terrain): once per mesh.
+        if (!p.mesh->tree) p.mesh->tree = std::make_shared<CollisionMeshTree>(*p.mesh);
+        p.meshTree = p.mesh->tree;
       }
-      if (!p.meshShape) return false;
-      if (s != glm::vec3(1.0f)) p.shape = std::make_unique<btScaledBvhTriangleMeshShape>(p.meshShape.get(), ToBt(s));
+      if (!p.meshTree) return false;
+      if (s != glm::vec3(1.0f)) p.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&p.meshTree->shape, ToBt(s));
       return true;
     }
   }
@@ -499,7 +518,7 @@ void PhysicsWorld::Impl::Rebuild(Proxy& p, const Pose& pose, const ColliderShape
   p.gravityMode = -1;
   p.angularFactor = glm::vec3(-1.0f);
   if (!BuildShape(p, desc, pose.scale)) return; // an empty mesh: registered, but nothing to touch
-  btCollisionShape* shape = p.shape ? p.shape.get() : p.meshShape.get();
+  btCollisionShape* shape = p.shape ? p.shape.get() : &p.meshTree->shape;
 
   if (p.kind == BodyKind::Static) {
     p.co = std::make_unique<btCollisionObject>();

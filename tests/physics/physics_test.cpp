@@ -326,6 +326,32 @@ TEST_F(PhysicsTest, DownwardRayFindsTerrainHeightAndNormal) {
   EXPECT_FALSE(Physics::Raycast({30, 100, 0}, {0, -1, 0}, Physics::kInfinity, 1 << 9, &hit));
 }
 
+// A mesh made once serves colliders in scene after scene (a world after another): its search tree is built at
+// its first use only, and rays meet every copy.
+TEST(PhysicsMesh, ASharedMeshIsSearchedThroughOneTreeInEveryWorld) {
+  const std::shared_ptr<const CollisionMesh> floor =
+      MakeCollisionMesh({{-5, 0, -5}, {5, 0, -5}, {5, 0, 5}, {-5, 0, 5}}, {0, 2, 1, 0, 3, 2});
+  const CollisionMeshTree* built = nullptr;
+  for (int visit = 0; visit < 2; ++visit) {
+    SCOPED_TRACE(visit);
+    Engine engine;
+    PhysicsWorld world{engine};
+    for (float height : {0.0f, 3.0f}) {
+      GameObject& o = engine.CreateObject("Floor");
+      o.transform().SetLocalPosition({0, height, 0});
+      o.AddComponent<MeshCollider>().SetMesh(floor);
+    }
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({1, 10, 1}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers, &hit));
+    EXPECT_NEAR(hit.point.y, 3.0f, 1e-4f);
+    ASSERT_TRUE(Physics::Raycast({1, 2, 1}, {0, -1, 0}, Physics::kInfinity, Physics::kAllLayers, &hit));
+    EXPECT_NEAR(hit.point.y, 0.0f, 1e-4f);
+    ASSERT_NE(floor->tree, nullptr);
+    if (visit == 0) built = floor->tree.get();
+    EXPECT_EQ(floor->tree.get(), built) << "built once";
+  }
+}
+
 // --- triggers ---------------------------------------------------------------------------------------------
 
 TEST_F(PhysicsTest, WalkingThroughTriggerGivesOneEnterAndOneExitToBothSides) {
