@@ -97,14 +97,20 @@ public:
   template <class T>
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
+    FindObjectsOfType(&out);
+    return out;
+  }
+  // The same into `out` (cleared first), for callers that ask every frame and keep the vector.
+  template <class T>
+  void FindObjectsOfType(std::vector<T*>* out) const {
+    out->clear();
     int classes = 0;
     ForEachOfType<T>([&](T* t) {
-      out.push_back(t);
+      out->push_back(t);
       return true;
     }, &classes);
     if (classes > 1)
-      std::stable_sort(out.begin(), out.end(), [](const T* a, const T* b) { return a->serial_ < b->serial_; });
-    return out;
+      std::stable_sort(out->begin(), out->end(), [](const T* a, const T* b) { return a->serial_ < b->serial_; });
   }
   // Scene roots in creation order.
   const std::vector<GameObject*>& roots() const { return roots_; }

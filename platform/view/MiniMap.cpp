@@ -31,9 +31,16 @@ void MiniMap::LateUpdate() {
   const float scale = mapRadius / std::max(1.0f, worldRadius);
 
   const uint64_t frame = ++pass_;
-  std::vector<MiniMapMarker*> markers = engine.FindObjectsOfType<MiniMapMarker>();
-  std::stable_sort(markers.begin(), markers.end(),
-                   [](const MiniMapMarker* a, const MiniMapMarker* b) { return a->order < b->order; });
+  std::vector<MiniMapMarker*>& markers = markers_;
+  engine.FindObjectsOfType(&markers);
+  // By drawing order, keeping creation order within one: an insertion sort, as the list is short and mostly in
+  // order already, and it needs no buffer (std::stable_sort takes one on every call).
+  for (size_t i = 1; i < markers.size(); ++i) {
+    MiniMapMarker* m = markers[i];
+    size_t j = i;
+    for (; j > 0 && markers[j - 1]->order > m->order; --j) markers[j] = markers[j - 1];
+    markers[j] = m;
+  }
   for (MiniMapMarker* m : markers) {
     if (m->removed() || !m->enabled()) continue;
     Shown& s = shown_[Key(*m)];

@@ -11,6 +11,7 @@
 #include <glm/vec4.hpp>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -56,6 +57,7 @@ private:
   };
   std::map<uint64_t, Shown> shown_;
   uint64_t pass_ = 0;
+  std::vector<MiniMapMarker*> markers_; // scratch of one update, kept for its storage
 };
 
 } // namespace fw

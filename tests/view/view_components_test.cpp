@@ -3,6 +3,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/UiRect.h"
 #include "platform/view/BloodOverlay.h"
 #include "platform/view/Camera.h"
@@ -128,6 +129,27 @@ TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
   int left = 0;
   for (GameObject* c : mapObject.children()) left += c->name == "Marker";
   EXPECT_EQ(left, 0);
+}
+
+// Markers of a lower order are laid down first (drawn beneath); within one order, the older first.
+TEST(MiniMapTest, MarkersAreLaidDownByOrderThenAge) {
+  Engine e;
+  GameObject& canvas = e.CreateObject("Canvas");
+  canvas.AddComponent<Canvas>();
+  GameObject& mapObject = e.CreateObject("MiniMap", &canvas);
+  mapObject.AddComponent<UiRect>().Place({0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f});
+  mapObject.AddComponent<MiniMap>();
+  const std::pair<const char*, int> made[] = {{"top", 2}, {"low1", 0}, {"mid", 1}, {"low2", 0}};
+  for (const auto& [sprite, order] : made) {
+    MiniMapMarker& m = e.CreateObject(sprite).AddComponent<MiniMapMarker>();
+    m.sprite = sprite;
+    m.order = order;
+  }
+  Frames(e, 1);
+  std::vector<std::string> laid;
+  for (GameObject* c : mapObject.children())
+    if (c->name == "Marker") laid.push_back(c->GetComponent<Image>()->sprite);
+  EXPECT_EQ(laid, (std::vector<std::string>{"low1", "low2", "mid", "top"}));
 }
 
 } // namespace
