@@ -91,13 +91,19 @@ TEST(BloodOverlayTest, StrengthIsTheLargerValueAndHitsFade) {
   EXPECT_FLOAT_EQ(blood.strength(), 0.3f) << "the floor holds after the hit faded";
 }
 
-TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
-  Engine e;
+// A map 200 across on a canvas.
+MiniMap& MakeMap(Engine& e) {
   GameObject& canvas = e.CreateObject("Canvas");
   canvas.AddComponent<Canvas>();
   GameObject& mapObject = e.CreateObject("MiniMap", &canvas);
   mapObject.AddComponent<UiRect>().Place({0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f});
-  MiniMap& map = mapObject.AddComponent<MiniMap>();
+  return mapObject.AddComponent<MiniMap>();
+}
+
+TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
+  Engine e;
+  MiniMap& map = MakeMap(e);
+  GameObject& mapObject = map.gameObject();
   GameObject& player = e.CreateObject("Player");
   map.centre = player;
   map.worldRadius = 50.0f;
@@ -134,11 +140,7 @@ TEST(MiniMapTest, MarkersFollowTheirObjectsAndCanBeRemoved) {
 // Markers of a lower order are laid down first (drawn beneath); within one order, the older first.
 TEST(MiniMapTest, MarkersAreLaidDownByOrderThenAge) {
   Engine e;
-  GameObject& canvas = e.CreateObject("Canvas");
-  canvas.AddComponent<Canvas>();
-  GameObject& mapObject = e.CreateObject("MiniMap", &canvas);
-  mapObject.AddComponent<UiRect>().Place({0.0f, 0.0f}, {200.0f, 200.0f}, {100.0f, 100.0f});
-  mapObject.AddComponent<MiniMap>();
+  GameObject& mapObject = MakeMap(e).gameObject();
   const std::pair<const char*, int> made[] = {{"top", 2}, {"low1", 0}, {"mid", 1}, {"low2", 0}};
   for (const auto& [sprite, order] : made) {
     MiniMapMarker& m = e.CreateObject(sprite).AddComponent<MiniMapMarker>();
