@@ -140,6 +140,17 @@ std::vector<int8_t>& CastTable() {
   static std::vector<int8_t> table;
   return table;
 }
+// The class numbers that may be a T (a T, or not yet known), ascending, below `seen`: look-ups by type walk
+// these instead of every class there is.
+struct CandidateClasses {
+  std::vector<uint32_t> classes;
+  size_t seen = 1; // class numbers start at 1
+};
+template <class T>
+CandidateClasses& CandidatesOf() {
+  static CandidateClasses candidates;
+  return candidates;
+}
 } // namespace detail
 
 template <class T>

@@ -222,10 +222,19 @@ private:
   // false (for that class); `classes` counts the classes that had one.
   template <class T, class Visit>
   void ForEachOfType(Visit visit, int* classes = nullptr) const {
-    // Whether class k is a T never changes: the cast table remembers it once one component was asked.
+    // Whether class k is a T never changes: the cast table remembers it once one component was asked, and the
+    // classes found not to be a T leave the candidates for good.
     const std::vector<int8_t>& isA = detail::CastTable<T>();
-    for (size_t k = 1; k < byClass_.size(); ++k) {
-      if (k < isA.size() && isA[k] == 0) continue;
+    detail::CandidateClasses& candidates = detail::CandidatesOf<T>();
+    for (; candidates.seen < byClass_.size(); ++candidates.seen)
+      candidates.classes.push_back(static_cast<uint32_t>(candidates.seen));
+    bool resolvedAway = false;
+    for (const uint32_t k : candidates.classes) {
+      if (k >= byClass_.size()) break; // numbered by another engine, not used in this one yet
+      if (k < isA.size() && isA[k] == 0) {
+        resolvedAway = true;
+        continue;
+      }
       const std::vector<Component*>& bucket = byClass_[k];
       if (k >= isA.size() || isA[k] < 0) {
         Component* sample = nullptr;
@@ -234,7 +243,11 @@ private:
             sample = c;
             break;
           }
-        if (!sample || !sample->template As<T>()) continue;
+        if (!sample) continue;
+        if (!sample->template As<T>()) {
+          resolvedAway = true;
+          continue;
+        }
       }
       bool had = false;
       for (Component* c : bucket) {
@@ -244,6 +257,8 @@ private:
       }
       if (had && classes) ++*classes;
     }
+    if (resolvedAway)
+      std::erase_if(candidates.classes, [&](uint32_t k) { return k < isA.size() && isA[k] == 0; });
   }
 
   std::vector<Component*> components_; // creation order; null where removed, compacted at frame end

@@ -460,6 +460,7 @@ public:
 };
 class Claw : public Behaviour<Claw, Weapon> {};
 class Tail : public Behaviour<Tail, Weapon> {};
+class Fang : public Behaviour<Fang, Weapon> {};
 TEST_F(EngineTest, ComponentsAreFoundByTheirClassAndItsBases) {
   GameObject& a = engine.CreateObject("A");
   Tail& tail = a.AddComponent<Tail>();
@@ -477,6 +478,11 @@ TEST_F(EngineTest, ComponentsAreFoundByTheirClassAndItsBases) {
   }
   EXPECT_EQ(engine.FindObjectsOfType<Weapon>().size(), 2u);
   EXPECT_EQ(engine.FindObjectOfType<Claw>(), &claw);
+  // A class first used after the look-ups above is found by the next ones, and a class that is no Weapon
+  // (Recorder, asked about above) stays out.
+  Fang& fang = engine.CreateObject("C").AddComponent<Fang>();
+  engine.CreateObject("D").AddComponent<Recorder>();
+  EXPECT_EQ(engine.FindObjectsOfType<Weapon>(), (std::vector<Weapon*>{&tail, &claw, &fang}));
 
   // A hook declared by a base class between the component's class and Component runs too.
   Frames(3);
