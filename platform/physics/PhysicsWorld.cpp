@@ -315,6 +315,9 @@ struct PhysicsWorld::Impl {
     filter.layers = &layers;
     RoundPairAlgorithm::Register(dispatcher);
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&filter);
+    // A moving collider's broadphase box reaches a quarter of its size ahead of it, so walking bodies re-enter
+    // the tree (and search it for new pairs) every few moves rather than at nearly every one.
+    broadphase.m_prediction = 0.5f;
     world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, &solver, &config);
     world->setGravity(ToBt(gravity));
     // Only bodies have their bounds refreshed each step; a static collider's are refreshed where it is placed.
