@@ -139,8 +139,14 @@ fw::GameObject& BuildOpponentTemplate(fw::Engine& e, const std::string& template
   // One line "[LV.7] OVIRAPTOR" over the bar: the level on the left, the name beside it.
   fw::GameObject& canvas = WorldCanvas(e, root, "EnemyCanvas", head + glm::vec3(0.0f, 0.25f, 0.0f), {240.0f, 44.0f});
   const glm::vec4 labelColour = boss ? kBossLabel : glm::vec4(1.0f);
-  fw::Text& lv = SmallLabel(e, canvas, "Lv_text", {0.15f, 0.28f}, {90.0f, 22.0f}, 15.0f, labelColour);
-  fw::Text& name = SmallLabel(e, canvas, "Name_text", {0.67f, 0.28f}, {160.0f, 22.0f}, 15.0f, labelColour);
+  // The level ends and the name begins on either side of a small gap at the middle of a usual label, so a long
+  // name never runs over the level. (A placed widget's pivot is its anchor: centred across here, so that the
+  // anchors are the boxes' middles.)
+  fw::Text& lv = SmallLabel(e, canvas, "Lv_text", {56.0f / 240.0f, 0.28f}, {112.0f, 22.0f}, 15.0f, labelColour,
+                            fw::TextAnchor::MiddleRight);
+  fw::Text& name = SmallLabel(e, canvas, "Name_text", {180.0f / 240.0f, 0.28f}, {120.0f, 22.0f}, 15.0f, labelColour,
+                              fw::TextAnchor::MiddleLeft);
+  for (fw::Text* label : {&lv, &name}) label->gameObject().GetComponent<fw::UiRect>()->pivot.x = 0.5f;
   fw::GameObject& bar = kit::Node(e, canvas, "HPBar", {0.5f, 0.8f}, {boss ? 150.0f : 120.0f, boss ? 12.0f : 9.0f});
   fw::GameObject& back = kit::Fill(e, bar, "HPBarBack");
   kit::Picture(back, "bar_back").raycastTarget = false;

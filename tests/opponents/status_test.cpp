@@ -4,6 +4,7 @@
 #include "battle/opponents/DinoPlay_OpponentDump.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/view/MiniMap.h"
 #include "state/ChangeNumberToUnit.h"
 
@@ -53,6 +54,15 @@ TEST_F(OpponentTest, AnEnemysNumbersFollowItsLevelAndItsLabelColourFollowsThePla
   EXPECT_TRUE(enemy->enemyCanvas.get()->activeSelf());
   EXPECT_EQ(enemy->lv_text.get()->text, "[LV." + std::to_string(enemy->level) + "]");
   EXPECT_EQ(enemy->name_text.get()->text, enemy->name);
+  // Side by side on the label: the level's box ends where the name's begins, both on the canvas.
+  const fw::UiRect* canvasRect = enemy->enemyCanvas.get()->GetComponent<fw::UiRect>();
+  const fw::ScreenRect canvas{glm::vec2(0.0f), canvasRect->sizeDelta};
+  const fw::ScreenRect lvBox = enemy->lv_text.get()->gameObject().GetComponent<fw::UiRect>()->Compute(canvas, glm::vec2(1));
+  const fw::ScreenRect nameBox =
+      enemy->name_text.get()->gameObject().GetComponent<fw::UiRect>()->Compute(canvas, glm::vec2(1));
+  EXPECT_LE(lvBox.max.x, nameBox.min.x + 1e-3f);
+  EXPECT_GE(lvBox.min.x, canvas.min.x - 1e-3f);
+  EXPECT_LE(nameBox.max.x, canvas.max.x + 1e-3f);
   struct Case {
     int playerLevel;
     glm::vec4 colour;
