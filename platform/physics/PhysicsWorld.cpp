@@ -159,8 +159,7 @@ struct Proxy {
   uint64_t chainStampSeen = 0;
   Pose chainPose;
 
-  std::shared_ptr<const CollisionMesh> mesh;
-  std::shared_ptr<CollisionMeshTree> meshTree;    // the mesh's own, shared by every collider of that mesh
+  std::shared_ptr<const CollisionMesh> mesh;     // with its tree, shared by every collider of that mesh
   std::unique_ptr<btCollisionShape> shape;        // what the object uses, unless it is the mesh's shape itself
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rigid = nullptr; // co as a rigid body, when it is one
@@ -484,17 +483,14 @@ bool PhysicsWorld::Impl::BuildShape(Proxy& p, const ColliderShapeDesc& desc, con
     }
     case ColliderShapeDesc::Kind::Mesh: {
       if (!p.mesh || p.mesh->version != desc.meshVersion) {
-        p.meshTree.reset();
         p.mesh.reset();
         const auto* mc = dynamic_cast<const MeshCollider*>(p.collider);
         if (!mc || !mc->mesh() || mc->mesh()->indices.empty()) return false;
         p.mesh = mc->mesh();
         // Building the tree is the dear part of a mesh (a few million instructions for a terrain): once per mesh.
         if (!p.mesh->tree) p.mesh->tree = std::make_shared<CollisionMeshTree>(*p.mesh);
-        p.meshTree = p.mesh->tree;
       }
-      if (!p.meshTree) return false;
-      if (s != glm::vec3(1.0f)) p.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&p.meshTree->shape, ToBt(s));
+      if (s != glm::vec3(1.0f)) p.shape = std::make_unique<btScaledBvhTriangleMeshShape>(&p.mesh->tree->shape, ToBt(s));
       return true;
     }
   }
@@ -521,7 +517,7 @@ void PhysicsWorld::Impl::Rebuild(Proxy& p, const Pose& pose, const ColliderShape
   p.gravityMode = -1;
   p.angularFactor = glm::vec3(-1.0f);
   if (!BuildShape(p, desc, pose.scale)) return; // an empty mesh: registered, but nothing to touch
-  btCollisionShape* shape = p.shape ? p.shape.get() : &p.meshTree->shape;
+  btCollisionShape* shape = p.shape ? p.shape.get() : &p.mesh->tree->shape;
 
   if (p.kind == BodyKind::Static) {
     p.co = std::make_unique<btCollisionObject>();

@@ -64,6 +64,16 @@ class PhysicsTest : public ::testing::Test {
 protected:
   void SetUp() override { journal.clear(); }
 
+  // The name of the first collider a ray from the origin along +x hits ("" when none); `hit` gets the rest.
+  static std::string FirstAlongX(RaycastHit& hit) {
+    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit) ? hit.object.get()->name
+                                                                                               : "";
+  }
+  static std::string FirstAlongX() {
+    RaycastHit hit;
+    return FirstAlongX(hit);
+  }
+
   // One frame of 0.02 s is exactly one physics step.
   void Steps(int n) {
     for (int i = 0; i < n; ++i) engine.RunFrame(Time::kFixedDeltaTime);
@@ -209,10 +219,7 @@ TEST_F(PhysicsTest, RaysSkipHiddenAndRemovedObjectsAndFollowMovedOnes) {
   GameObject& mover = Box("Mover", {0, 5, 0});
   Box("Far", {10, 0, 0});
   RaycastHit hit;
-  auto first = [&]() -> std::string {
-    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit) ? hit.object.get()->name
-                                                                                               : "";
-  };
+  auto first = [&] { return FirstAlongX(hit); };
   EXPECT_EQ(first(), "Near");
   near.SetActive(false);
   EXPECT_EQ(first(), "Far");
@@ -235,11 +242,7 @@ TEST_F(PhysicsTest, RaysBetweenStepsSeeMovedBodiesAndCollidersThatMovedBefore) {
   GameObject& body = Walker("Body", {0, 5, 0});
   GameObject& pole = Box("Pole", {0, -5, 0});
   Box("Far", {10, 0, 0});
-  auto first = [&]() -> std::string {
-    RaycastHit hit;
-    return Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit) ? hit.object.get()->name
-                                                                                               : "";
-  };
+  auto first = [] { return FirstAlongX(); };
   auto frameWithoutStep = [&] { engine.RunFrame(0.001f); };
   Steps(1);
   EXPECT_EQ(first(), "Far");
