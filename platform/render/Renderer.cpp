@@ -8,6 +8,7 @@
 
 #include "platform/render/CameraMath.h"
 #include "platform/render/InterfaceCover.h"
+#include "platform/render/TrianglePieces.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PngWriter.h"
 #include "platform/render/gl/Shaders.h"
@@ -56,6 +57,34 @@ struct InterfaceVertex {
 glm::vec3 Linear(glm::vec3 c) { return c * c; }
 
 uint8_t ToByte(float v) { return uint8_t(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// The lit shaders' attributes, read from the bound array buffer of Vertex.
+void PointAtVertices() {
+  const GLsizei stride = sizeof(Vertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
+  glEnableVertexAttribArray(3);
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+}
+
+// The point of a triangle at weights (w1, w2) of its second and third corners, every attribute along.
+Vertex Interpolate(const Vertex* t, glm::vec2 w) {
+  Vertex v;
+  for (int k = 0; k < 3; ++k) {
+    v.position[k] = t[0].position[k] + (t[1].position[k] - t[0].position[k]) * w.x + (t[2].position[k] - t[0].position[k]) * w.y;
+    v.normal[k] = t[0].normal[k] + (t[1].normal[k] - t[0].normal[k]) * w.x + (t[2].normal[k] - t[0].normal[k]) * w.y;
+  }
+  for (int k = 0; k < 4; ++k) {
+    const float c0 = t[0].colour[k], c1 = t[1].colour[k], c2 = t[2].colour[k];
+    v.colour[k] = uint8_t(std::lround(std::clamp(c0 + (c1 - c0) * w.x + (c2 - c0) * w.y, 0.0f, 255.0f)));
+  }
+  for (int k = 0; k < 2; ++k) v.uv[k] = t[0].uv[k] + (t[1].uv[k] - t[0].uv[k]) * w.x + (t[2].uv[k] - t[0].uv[k]) * w.y;
+  return v;
+}
 
 // The six planes of a view-projection's frustum (inward normals), for sphere tests.
 struct Frustum {
@@ -110,6 +139,9 @@ struct Renderer::Impl {
     float radius = 0.0f;
     glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
     std::vector<Cell> cells;  // empty for meshes smaller than a few cells
+    // With cells: every triangle's three vertices, in the order of the index buffer (cell.first counts into
+    // it), for cutting into pieces the triangles near a shadow.
+    std::vector<Vertex> cellCorners;
     // Meshes up to kOutlinedTriangles keep their triangles' corners (three per triangle, in mesh space): the
     // shadow pass marks where each triangle's shadow can fall, and small ones (`batched`) it also moves into the
     // world itself and draws in one call, where a draw call per body part would cost more than its triangles.
@@ -170,6 +202,9 @@ struct Renderer::Impl {
   InterfaceCover cover;
   float coverScale = 1.0f;
   GLuint occluderVao = 0, occluderVbo = 0;
+  // A camera's triangles drawn from copies (see LooseTriangles).
+  GLuint looseVao = 0, looseVbo = 0;
+  std::vector<Vertex> looseScratch;
   std::vector<glm::vec3> occluderScratch;
   // Interface quads that show their texture texel for pixel sample it through this instead of the texture's
   // bilinear filter: the picture is the same, and a software rasteriser spends about half as long per pixel.
@@ -187,6 +222,7 @@ struct Renderer::Impl {
   glm::ivec2 worldAllocated{0};
   bool worldBroken = false;  // the context refused the target: draw the world at full resolution instead
   float worldScale = kDefaultWorldScale;
+  bool shadowPieces = true;
 
   glm::ivec2 lastDrawable{0};
   bool softShadows = false;
@@ -207,6 +243,8 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &interfaceVbo);
     glDeleteBuffers(1, &interfaceIbo);
     glDeleteVertexArrays(1, &occluderVao);
+    glDeleteVertexArrays(1, &looseVao);
+    glDeleteBuffers(1, &looseVbo);
     glDeleteBuffers(1, &occluderVbo);
     glDeleteSamplers(1, &nearestSampler);
     glDeleteVertexArrays(2, casterVao);
@@ -226,6 +264,7 @@ struct Renderer::Impl {
     m.vao = m.vbo = m.ibo = 0;
     m.indexCount = 0;
     m.corners = {};
+    m.cellCorners = {};
     m.batched = false;
   }
 
@@ -320,6 +359,11 @@ struct Renderer::Impl {
     m.indexCount = GLsizei(indices.size());
     m.cells = SplitIntoCells(data.positions, lo, hi, indices, data.cellSize > 0.0f ? data.cellSize : kCellSize);
     m.corners.clear();
+    m.cellCorners.clear();
+    if (!m.cells.empty()) {
+      m.cellCorners.reserve(indices.size());
+      for (uint32_t i : indices) m.cellCorners.push_back(vertices[i]);
+    }
     m.batched = m.cells.empty() && indices.size() / 3 <= kBatchedCasterTriangles;
     if (indices.size() / 3 <= kOutlinedTriangles) {
       m.corners.reserve(indices.size());
@@ -337,15 +381,7 @@ struct Renderer::Impl {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
-    const GLsizei stride = sizeof(Vertex);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, reinterpret_cast<void*>(offsetof(Vertex, colour)));
-    glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
+    PointAtVertices();
     glBindVertexArray(0);
   }
 
@@ -685,10 +721,25 @@ struct Renderer::Impl {
     float distance;
     bool inShadowBox;
     int runs;  // index into runScratch, or -1: the whole mesh
+    // When looseCount > 0: instead of the mesh, looseScratch's vertices [looseFirst, + looseCount), laid over
+    // what is drawn beneath them when `overlay`.
+    GLint looseFirst = 0;
+    GLsizei looseCount = 0;
+    bool overlay = false;
   };
 
-  void DrawLit(const RenderFrame& frame, const DrawItem& item, Mesh& m, bool shadowOn, RenderStats& stats,
-               int runs = -1) {
+  // Pieces are laid over the triangles they were cut from (drawn whole beneath, without the look-up): the
+  // triangles' own edges then stay watertight with their neighbours, and the pieces win the depth test by
+  // this little.
+  static constexpr float kPieceOffsetFactor = -1.0f, kPieceOffsetUnits = -2.0f;
+  // Pieces are cut about this many pixels along on screen: finer costs more triangles than it saves pixels.
+  static constexpr float kPiecePixels = 80.0f;
+
+  void DrawLit(const RenderFrame& frame, const Entry& e, RenderStats& stats) {
+    const DrawItem& item = *e.item;
+    Mesh& m = *e.mesh;
+    const int runs = e.runs;
+    const bool shadowOn = e.inShadowBox;
     const Material& mat = item.material;
     const int variant = LitVariant(mat, shadowOn);
     if (variant != litCurrent) {
@@ -707,13 +758,24 @@ struct Renderer::Impl {
     glUniform1f(l.doubleSided, mat.doubleSided ? 1.0f : 0.0f);
     glUniform1f(l.fogOn, frame.fog.enabled && mat.fog ? 1.0f : 0.0f);
     if (mat.doubleSided) glDisable(GL_CULL_FACE);
-    glBindVertexArray(m.vao);
     int triangles = 0;
-    if (runs < 0) {
+    if (e.looseCount > 0) {
+      glBindVertexArray(looseVao);
+      if (e.overlay) {
+        glEnable(GL_POLYGON_OFFSET_FILL);
+        glPolygonOffset(kPieceOffsetFactor, kPieceOffsetUnits);
+      }
+      glDrawArrays(GL_TRIANGLES, e.looseFirst, e.looseCount);
+      if (e.overlay) glDisable(GL_POLYGON_OFFSET_FILL);
+      stats.drawCalls++;
+      triangles = e.looseCount / 3;
+    } else if (runs < 0) {
+      glBindVertexArray(m.vao);
       glDrawElements(GL_TRIANGLES, m.indexCount, GL_UNSIGNED_INT, nullptr);
       stats.drawCalls++;
       triangles = m.indexCount / 3;
     } else {
+      glBindVertexArray(m.vao);
       for (const IndexRun& run : runScratch[size_t(runs)]) {
         glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
@@ -725,6 +787,67 @@ struct Renderer::Impl {
     if (variant & kShadowed) stats.lookupTriangles += triangles;
     if (mat.doubleSided) glEnable(GL_CULL_FACE);
     if (variant & kShadowed) stats.shadowLookups++;
+  }
+
+  // The triangles of a receiver's cells near a shadow, drawn from copies instead of the mesh's own buffers:
+  // those the shadow cannot reach without the look-up (`plain`), small ones it may reach with it (`shaded`),
+  // and large ones it may reach both whole without it (`plain`) and, over that, in pieces of about kPiecePixels
+  // on screen where it may reach (`pieces`). Mesh space.
+  struct LooseTriangles {
+    std::vector<Vertex> plain, shaded, pieces;
+    void Clear() {
+      plain.clear();
+      shaded.clear();
+      pieces.clear();
+    }
+  };
+  LooseTriangles loose;
+  // Cutting pays when the look-up's pixels would shrink below this share of the triangle's: each piece is one
+  // more triangle to set up, and the triangle beneath is drawn as well.
+  static constexpr float kPiecesWorthIt = 0.5f;
+
+  // Sorts the triangles of `cell` into `loose`, where `pixels` is how many a metre of the mesh spans there.
+  void SplitShadedCell(const ShadowSetup& shadow, const glm::mat4& model, const Mesh& m, const Cell& cell, float pixels) {
+    const glm::mat4 toLight = shadow.lightViewProj * model;
+    // Beyond the marks' own margin (the filter's reach): the look-up is taken a little off the surface.
+    const glm::vec3 pad(3.0f / float(shadowSize), 3.0f / float(shadowSize), 0.0f);
+    for (GLsizei i = cell.first; i + 2 < cell.first + cell.count; i += 3) {
+      const Vertex* t = &m.cellCorners[size_t(i)];
+      glm::vec3 p[3], l[3];
+      for (int k = 0; k < 3; ++k) {
+        p[k] = glm::vec3(t[k].position[0], t[k].position[1], t[k].position[2]);
+        l[k] = glm::vec3(toLight * glm::vec4(p[k], 1.0f));  // orthographic: w stays 1
+      }
+      if (!shadow.MayBeShaded(glm::min(glm::min(l[0], l[1]), l[2]) - pad, glm::max(glm::max(l[0], l[1]), l[2]) + pad, false)) {
+        loose.plain.insert(loose.plain.end(), t, t + 3);
+        continue;
+      }
+      const float edge = std::max({glm::distance(p[0], p[1]), glm::distance(p[1], p[2]), glm::distance(p[2], p[0])});
+      const int n = std::min(int(std::ceil(edge * pixels / kPiecePixels)), kMaxTrianglePieces);
+      const size_t before = loose.pieces.size();
+      int kept = 0;
+      if (n > 1) {
+        const auto& cut = TrianglePieces(n);
+        const int enough = int(kPiecesWorthIt * float(cut.size()));
+        for (const std::array<glm::vec2, 3>& w : cut) {
+          glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+          for (const glm::vec2& c : w) {
+            const glm::vec3 q = l[0] + (l[1] - l[0]) * c.x + (l[2] - l[0]) * c.y;
+            lo = glm::min(lo, q);
+            hi = glm::max(hi, q);
+          }
+          if (!shadow.MayBeShaded(lo - pad, hi + pad, false)) continue;
+          if (++kept > enough) break;
+          for (const glm::vec2& c : w) loose.pieces.push_back(Interpolate(t, c));
+        }
+        if (kept <= enough) {
+          loose.plain.insert(loose.plain.end(), t, t + 3);
+          continue;
+        }
+        loose.pieces.resize(before);
+      }
+      loose.shaded.insert(loose.shaded.end(), t, t + 3);
+    }
   }
 
   struct Sprite {
@@ -866,6 +989,9 @@ struct Renderer::Impl {
     // Opaque first (grouped by texture, then mesh), then transparent far to near.
     std::vector<Entry> opaque, transparent;
     runScratch.clear();
+    looseScratch.clear();
+    // Screen pixels a metre spans at a metre's distance (at every distance, for an orthographic camera).
+    const float pixelsPerMetre = 0.5f * float(vp.w) * std::abs(proj[1][1]);
     for (const DrawItem& item : frame.draws) {
       if (item.layer >= 32 || !((camera.cullingMask >> item.layer) & 1u)) continue;
       Mesh* m = FindMesh(item.mesh);
@@ -885,6 +1011,10 @@ struct Renderer::Impl {
       }
       // Cell by cell: those out of view are left out, and those no caster reaches drop the shadow look-up.
       const bool receives = inShadowBox && (LitVariant(item.material, true) & kShadowed);
+      // A receiver that casts nothing lies below every shadow: its triangles near one are drawn whole without
+      // the look-up, and again in pieces, with it, where the shadow can reach.
+      const bool inPieces = shadowPieces && receives && !item.material.castShadows && &list == &opaque;
+      loose.Clear();
       const int parts[2] = {int(runScratch.size()), int(runScratch.size()) + 1};  // [0] plain, [1] shadowed
       runScratch.emplace_back();
       runScratch.emplace_back();
@@ -899,7 +1029,14 @@ struct Renderer::Impl {
         int part = 0;
         if (receives && shadow.box.Sees(c, radius)) {
           const auto [a, b] = shadow.Bounds(item.model, cell.lo, cell.hi);
-          part = shadow.MayBeShaded(a, b, item.material.castShadows) ? 1 : 0;
+          const bool shaded = shadow.MayBeShaded(a, b, item.material.castShadows);
+          if (shaded && inPieces) {
+            const float reach = std::max(glm::distance(c, eye) - radius, camera.nearPlane);
+            SplitShadedCell(shadow, item.model, *m, cell, pixelsPerMetre / (camera.orthographic ? 1.0f : reach) * scale);
+            last = -1;
+            continue;
+          }
+          part = shaded ? 1 : 0;
         }
         std::vector<IndexRun>& runs = runScratch[size_t(parts[part])];
         if (last == part && !runs.empty() && runs.back().first + runs.back().count == cell.first)
@@ -911,6 +1048,19 @@ struct Renderer::Impl {
       const float distance = glm::distance(centre, eye);
       if (!runScratch[size_t(parts[0])].empty()) list.push_back({&item, m, distance, false, parts[0]});
       if (!runScratch[size_t(parts[1])].empty()) list.push_back({&item, m, distance, true, parts[1]});
+      auto addLoose = [&](const std::vector<Vertex>& v, bool shaded, bool overlay) {
+        if (v.empty()) return;
+        list.push_back({&item, m, distance, shaded, -1, GLint(looseScratch.size()), GLsizei(v.size()), overlay});
+        looseScratch.insert(looseScratch.end(), v.begin(), v.end());
+      };
+      addLoose(loose.plain, false, false);
+      addLoose(loose.shaded, true, false);
+      addLoose(loose.pieces, true, true);
+      stats.shadowPieces += int(loose.pieces.size() / 3);
+    }
+    if (!looseScratch.empty()) {
+      glBindBuffer(GL_ARRAY_BUFFER, looseVbo);
+      glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(looseScratch.size() * sizeof(Vertex)), looseScratch.data(), GL_STREAM_DRAW);
     }
     std::sort(opaque.begin(), opaque.end(), [&](const Entry& a, const Entry& b) {
       const int va = LitVariant(a.item->material, a.inShadowBox), vb = LitVariant(b.item->material, b.inShadowBox);
@@ -928,7 +1078,7 @@ struct Renderer::Impl {
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
     litCurrent = -1;
-    for (const Entry& e : opaque) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats, e.runs);
+    for (const Entry& e : opaque) DrawLit(frame, e, stats);
 
     if (camera.clear == ClearMode::Sky) {
       sky.Use();
@@ -958,7 +1108,7 @@ struct Renderer::Impl {
       glEnable(GL_BLEND);
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const Entry& e : transparent) DrawLit(frame, *e.item, *e.mesh, e.inShadowBox, stats, e.runs);
+      for (const Entry& e : transparent) DrawLit(frame, e, stats);
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
     }
@@ -1353,6 +1503,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   glBindBuffer(GL_ARRAY_BUFFER, r.occluderVbo);
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+  glGenVertexArrays(1, &r.looseVao);
+  glGenBuffers(1, &r.looseVbo);
+  glBindVertexArray(r.looseVao);
+  glBindBuffer(GL_ARRAY_BUFFER, r.looseVbo);
+  PointAtVertices();
   glBindVertexArray(0);
   glGenSamplers(1, &r.nearestSampler);
   glSamplerParameteri(r.nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -1365,6 +1520,9 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   r.shadowSize = std::min(Renderer::kDefaultShadowMapSize, int(maxTexture));
   return self;
 }
+
+void Renderer::SetShadowPieces(bool on) { impl_->shadowPieces = on; }
+bool Renderer::ShadowPieces() const { return impl_->shadowPieces; }
 
 void Renderer::SetWorldScale(float scale) { impl_->worldScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::WorldScale() const { return impl_->worldScale; }
