@@ -8,7 +8,6 @@
 
 #include "platform/render/CameraMath.h"
 #include "platform/render/InterfaceCover.h"
-#include "platform/render/TrianglePieces.h"
 #include "platform/render/gl/GlProgram.h"
 #include "platform/render/gl/PngWriter.h"
 #include "platform/render/gl/Shaders.h"
@@ -71,21 +70,6 @@ void PointAtVertices() {
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(Vertex, uv)));
 }
 
-// The point of a triangle at weights (w1, w2) of its second and third corners, every attribute along.
-Vertex Interpolate(const Vertex* t, glm::vec2 w) {
-  Vertex v;
-  for (int k = 0; k < 3; ++k) {
-    v.position[k] = t[0].position[k] + (t[1].position[k] - t[0].position[k]) * w.x + (t[2].position[k] - t[0].position[k]) * w.y;
-    v.normal[k] = t[0].normal[k] + (t[1].normal[k] - t[0].normal[k]) * w.x + (t[2].normal[k] - t[0].normal[k]) * w.y;
-  }
-  for (int k = 0; k < 4; ++k) {
-    const float c0 = t[0].colour[k], c1 = t[1].colour[k], c2 = t[2].colour[k];
-    v.colour[k] = uint8_t(std::lround(std::clamp(c0 + (c1 - c0) * w.x + (c2 - c0) * w.y, 0.0f, 255.0f)));
-  }
-  for (int k = 0; k < 2; ++k) v.uv[k] = t[0].uv[k] + (t[1].uv[k] - t[0].uv[k]) * w.x + (t[2].uv[k] - t[0].uv[k]) * w.y;
-  return v;
-}
-
 // The six planes of a view-projection's frustum (inward normals), for sphere tests.
 struct Frustum {
   std::array<glm::vec4, 6> planes;
@@ -140,7 +124,7 @@ struct Renderer::Impl {
     glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
     std::vector<Cell> cells;  // empty for meshes smaller than a few cells
     // With cells: every triangle's three vertices, in the order of the index buffer (cell.first counts into
-    // it), for cutting into pieces the triangles near a shadow.
+    // it), for drawing the triangles of a cell near a shadow each as it needs.
     std::vector<Vertex> cellCorners;
     // Meshes up to kOutlinedTriangles keep their triangles' corners (three per triangle, in mesh space): the
     // shadow pass marks where each triangle's shadow can fall, and small ones (`batched`) it also moves into the
@@ -222,7 +206,7 @@ struct Renderer::Impl {
   glm::ivec2 worldAllocated{0};
   bool worldBroken = false;  // the context refused the target: draw the world at full resolution instead
   float worldScale = kDefaultWorldScale;
-  bool shadowPieces = true;
+  bool fineLookups = true;
 
   glm::ivec2 lastDrawable{0};
   bool softShadows = false;
@@ -721,19 +705,10 @@ struct Renderer::Impl {
     float distance;
     bool inShadowBox;
     int runs;  // index into runScratch, or -1: the whole mesh
-    // When looseCount > 0: instead of the mesh, looseScratch's vertices [looseFirst, + looseCount), laid over
-    // what is drawn beneath them when `overlay`.
+    // When looseCount > 0: instead of the mesh, looseScratch's vertices [looseFirst, + looseCount).
     GLint looseFirst = 0;
     GLsizei looseCount = 0;
-    bool overlay = false;
   };
-
-  // Pieces are laid over the triangles they were cut from (drawn whole beneath, without the look-up): the
-  // triangles' own edges then stay watertight with their neighbours, and the pieces win the depth test by
-  // this little.
-  static constexpr float kPieceOffsetFactor = -1.0f, kPieceOffsetUnits = -2.0f;
-  // Pieces are cut about this many pixels along on screen: finer costs more triangles than it saves pixels.
-  static constexpr float kPiecePixels = 80.0f;
 
   void DrawLit(const RenderFrame& frame, const Entry& e, RenderStats& stats) {
     const DrawItem& item = *e.item;
@@ -761,12 +736,7 @@ struct Renderer::Impl {
     int triangles = 0;
     if (e.looseCount > 0) {
       glBindVertexArray(looseVao);
-      if (e.overlay) {
-        glEnable(GL_POLYGON_OFFSET_FILL);
-        glPolygonOffset(kPieceOffsetFactor, kPieceOffsetUnits);
-      }
       glDrawArrays(GL_TRIANGLES, e.looseFirst, e.looseCount);
-      if (e.overlay) glDisable(GL_POLYGON_OFFSET_FILL);
       stats.drawCalls++;
       triangles = e.looseCount / 3;
     } else if (runs < 0) {
@@ -790,63 +760,27 @@ struct Renderer::Impl {
   }
 
   // The triangles of a receiver's cells near a shadow, drawn from copies instead of the mesh's own buffers:
-  // those the shadow cannot reach without the look-up (`plain`), small ones it may reach with it (`shaded`),
-  // and large ones it may reach both whole without it (`plain`) and, over that, in pieces of about kPiecePixels
-  // on screen where it may reach (`pieces`). Mesh space.
+  // those the shadow cannot reach without the look-up (`plain`), the others with it (`shaded`). Mesh space.
   struct LooseTriangles {
-    std::vector<Vertex> plain, shaded, pieces;
-    void Clear() {
-      plain.clear();
-      shaded.clear();
-      pieces.clear();
-    }
+    std::vector<Vertex> plain, shaded;
   };
   LooseTriangles loose;
-  // Cutting pays when the look-up's pixels would shrink below this share of the triangle's: each piece is one
-  // more triangle to set up, and the triangle beneath is drawn as well.
-  static constexpr float kPiecesWorthIt = 0.5f;
 
-  // Sorts the triangles of `cell` into `loose`, where `pixels` is how many a metre of the mesh spans there.
-  void SplitShadedCell(const ShadowSetup& shadow, const glm::mat4& model, const Mesh& m, const Cell& cell, float pixels) {
+  // Sorts the triangles of `cell` into `loose`.
+  void SplitShadedCell(const ShadowSetup& shadow, const glm::mat4& model, const Mesh& m, const Cell& cell) {
     const glm::mat4 toLight = shadow.lightViewProj * model;
     // Beyond the marks' own margin (the filter's reach): the look-up is taken a little off the surface.
     const glm::vec3 pad(3.0f / float(shadowSize), 3.0f / float(shadowSize), 0.0f);
     for (GLsizei i = cell.first; i + 2 < cell.first + cell.count; i += 3) {
       const Vertex* t = &m.cellCorners[size_t(i)];
-      glm::vec3 p[3], l[3];
+      glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
       for (int k = 0; k < 3; ++k) {
-        p[k] = glm::vec3(t[k].position[0], t[k].position[1], t[k].position[2]);
-        l[k] = glm::vec3(toLight * glm::vec4(p[k], 1.0f));  // orthographic: w stays 1
+        const glm::vec3 l(toLight * glm::vec4(t[k].position[0], t[k].position[1], t[k].position[2], 1.0f));
+        lo = glm::min(lo, l);  // orthographic: w stays 1
+        hi = glm::max(hi, l);
       }
-      if (!shadow.MayBeShaded(glm::min(glm::min(l[0], l[1]), l[2]) - pad, glm::max(glm::max(l[0], l[1]), l[2]) + pad, false)) {
-        loose.plain.insert(loose.plain.end(), t, t + 3);
-        continue;
-      }
-      const float edge = std::max({glm::distance(p[0], p[1]), glm::distance(p[1], p[2]), glm::distance(p[2], p[0])});
-      const int n = std::min(int(std::ceil(edge * pixels / kPiecePixels)), kMaxTrianglePieces);
-      const size_t before = loose.pieces.size();
-      int kept = 0;
-      if (n > 1) {
-        const auto& cut = TrianglePieces(n);
-        const int enough = int(kPiecesWorthIt * float(cut.size()));
-        for (const std::array<glm::vec2, 3>& w : cut) {
-          glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
-          for (const glm::vec2& c : w) {
-            const glm::vec3 q = l[0] + (l[1] - l[0]) * c.x + (l[2] - l[0]) * c.y;
-            lo = glm::min(lo, q);
-            hi = glm::max(hi, q);
-          }
-          if (!shadow.MayBeShaded(lo - pad, hi + pad, false)) continue;
-          if (++kept > enough) break;
-          for (const glm::vec2& c : w) loose.pieces.push_back(Interpolate(t, c));
-        }
-        if (kept <= enough) {
-          loose.plain.insert(loose.plain.end(), t, t + 3);
-          continue;
-        }
-        loose.pieces.resize(before);
-      }
-      loose.shaded.insert(loose.shaded.end(), t, t + 3);
+      std::vector<Vertex>& to = shadow.MayBeShaded(lo - pad, hi + pad, false) ? loose.shaded : loose.plain;
+      to.insert(to.end(), t, t + 3);
     }
   }
 
@@ -990,8 +924,7 @@ struct Renderer::Impl {
     std::vector<Entry> opaque, transparent;
     runScratch.clear();
     looseScratch.clear();
-    // Screen pixels a metre spans at a metre's distance (at every distance, for an orthographic camera).
-    const float pixelsPerMetre = 0.5f * float(vp.w) * std::abs(proj[1][1]);
+
     for (const DrawItem& item : frame.draws) {
       if (item.layer >= 32 || !((camera.cullingMask >> item.layer) & 1u)) continue;
       Mesh* m = FindMesh(item.mesh);
@@ -1011,10 +944,11 @@ struct Renderer::Impl {
       }
       // Cell by cell: those out of view are left out, and those no caster reaches drop the shadow look-up.
       const bool receives = inShadowBox && (LitVariant(item.material, true) & kShadowed);
-      // A receiver that casts nothing lies below every shadow: its triangles near one are drawn whole without
-      // the look-up, and again in pieces, with it, where the shadow can reach.
-      const bool inPieces = shadowPieces && receives && !item.material.castShadows && &list == &opaque;
-      loose.Clear();
+      // A receiver that casts nothing lies below every shadow: in its cells near one, only the triangles the
+      // shadow can reach take the look-up (a ground cell's two triangles can be large on screen).
+      const bool byTriangle = fineLookups && receives && !item.material.castShadows && &list == &opaque;
+      loose.plain.clear();
+      loose.shaded.clear();
       const int parts[2] = {int(runScratch.size()), int(runScratch.size()) + 1};  // [0] plain, [1] shadowed
       runScratch.emplace_back();
       runScratch.emplace_back();
@@ -1030,9 +964,8 @@ struct Renderer::Impl {
         if (receives && shadow.box.Sees(c, radius)) {
           const auto [a, b] = shadow.Bounds(item.model, cell.lo, cell.hi);
           const bool shaded = shadow.MayBeShaded(a, b, item.material.castShadows);
-          if (shaded && inPieces) {
-            const float reach = std::max(glm::distance(c, eye) - radius, camera.nearPlane);
-            SplitShadedCell(shadow, item.model, *m, cell, pixelsPerMetre / (camera.orthographic ? 1.0f : reach) * scale);
+          if (shaded && byTriangle) {
+            SplitShadedCell(shadow, item.model, *m, cell);
             last = -1;
             continue;
           }
@@ -1048,15 +981,13 @@ struct Renderer::Impl {
       const float distance = glm::distance(centre, eye);
       if (!runScratch[size_t(parts[0])].empty()) list.push_back({&item, m, distance, false, parts[0]});
       if (!runScratch[size_t(parts[1])].empty()) list.push_back({&item, m, distance, true, parts[1]});
-      auto addLoose = [&](const std::vector<Vertex>& v, bool shaded, bool overlay) {
+      auto addLoose = [&](const std::vector<Vertex>& v, bool shaded) {
         if (v.empty()) return;
-        list.push_back({&item, m, distance, shaded, -1, GLint(looseScratch.size()), GLsizei(v.size()), overlay});
+        list.push_back({&item, m, distance, shaded, -1, GLint(looseScratch.size()), GLsizei(v.size())});
         looseScratch.insert(looseScratch.end(), v.begin(), v.end());
       };
-      addLoose(loose.plain, false, false);
-      addLoose(loose.shaded, true, false);
-      addLoose(loose.pieces, true, true);
-      stats.shadowPieces += int(loose.pieces.size() / 3);
+      addLoose(loose.plain, false);
+      addLoose(loose.shaded, true);
     }
     if (!looseScratch.empty()) {
       glBindBuffer(GL_ARRAY_BUFFER, looseVbo);
@@ -1521,8 +1452,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   return self;
 }
 
-void Renderer::SetShadowPieces(bool on) { impl_->shadowPieces = on; }
-bool Renderer::ShadowPieces() const { return impl_->shadowPieces; }
+void Renderer::SetFineShadowLookUps(bool on) { impl_->fineLookups = on; }
+bool Renderer::FineShadowLookUps() const { return impl_->fineLookups; }
 
 void Renderer::SetWorldScale(float scale) { impl_->worldScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::WorldScale() const { return impl_->worldScale; }

@@ -37,7 +37,6 @@ struct RenderStats {
   int culled = 0;            // draw items skipped by frustum culling, over all cameras
   int shadowLookups = 0;     // draws made with the shadow look-up (receivers reaching into the shadow map's box)
   int lookupTriangles = 0;   // triangles drawn with it: large receivers take it only in cells a caster can shade
-  int shadowPieces = 0;      // of lookupTriangles, pieces of triangles (see SetShadowPieces)
   int nearestQuads = 0;      // interface quads drawn texel for pixel, sampled without filtering
   int skyCells = 0;          // cells of the sky's screen grid drawn (those the ground cannot hide)
   int interfaceOccluders = 0; // opaque interface quads that keep the world and the quads beneath from being shaded
@@ -90,12 +89,10 @@ public:
   // shadow crisp over a scene's usual shadow box while a software rasteriser clears and fills it in about a
   // millisecond, which the frame waits for before anything can look it up.
   void SetShadowMapSize(int size);
-  // Receivers that cast nothing (the ground) near a shadow take the look-up triangle by triangle instead of cell
-  // by cell, and a triangle large on screen only in the pieces of it (some 80 pixels along) that the shadow can
-  // reach, laid over the whole triangle drawn without it. The picture is the same. On a software rasteriser,
-  // where pixels cost far more than triangles, this is the cheaper way (on by default); off, whole cells take it.
-  void SetShadowPieces(bool on);
-  bool ShadowPieces() const;
+  // Receivers that cast nothing (the ground) near a shadow take the look-up triangle by triangle instead of
+  // cell by cell: the same picture for fewer pixels that pay for it (on by default; off, whole cells take it).
+  void SetFineShadowLookUps(bool on);
+  bool FineShadowLookUps() const;
   static constexpr int kDefaultShadowMapSize = 768;
 
 private:

@@ -184,10 +184,10 @@ TEST_F(RendererTest, LargeReceiversLookUpShadowsOnlyNearCasters) {
 }
 
 // The look-up goes only where a caster's outline can reach: a flat slab (seen thin by the light) reaches less
-// ground than a crate as wide as the slab's bounding sphere, and, cell by cell (no pieces), ground drawn in finer
+// ground than a crate as wide as the slab's bounding sphere, and, cell by cell, ground drawn in finer
 // cells (a hint the mesh carries through Faceted) leaves out more of it around the same crate.
 TEST_F(RendererTest, FlatCastersAndFinerCellsNarrowTheShadowLookUps) {
-  renderer_->SetShadowPieces(false);
+  renderer_->SetFineShadowLookUps(false);
   fenwold_demo::DemoScene scene;
   fw::MeshId coarse;
   fw::RenderFrame frame = FlatGroundFrame(scene, &coarse);
@@ -221,13 +221,12 @@ TEST_F(RendererTest, FlatCastersAndFinerCellsNarrowTheShadowLookUps) {
   renderer_->DestroyMesh(defaultCells);
   renderer_->DestroyMesh(fineCells);
   renderer_->DestroyMesh(coarse);
-  renderer_->SetShadowPieces(true);
+  renderer_->SetFineShadowLookUps(true);
 }
 
-// Ground triangles large on screen take the look-up only in the pieces a shadow can reach, over the whole
-// triangle drawn without it: fewer whole triangles take it, and the picture is the one whole cells give (the
-// shadow neither cut short at a piece's edge nor showing seams).
-TEST_F(RendererTest, ShadowPiecesKeepThePictureOfWholeCells) {
+// Near a shadow, ground cells take the look-up triangle by triangle: fewer triangles pay for it, and the picture
+// is exactly the one whole cells give (no triangle the shadow reaches is left out).
+TEST_F(RendererTest, FineShadowLookUpsKeepThePictureOfWholeCells) {
   fenwold_demo::DemoScene scene;
   fw::MeshId flat;
   fw::RenderFrame frame = FlatGroundFrame(scene, &flat);
@@ -238,26 +237,17 @@ TEST_F(RendererTest, ShadowPiecesKeepThePictureOfWholeCells) {
   crate.model = glm::translate(glm::mat4(1.0f), glm::vec3(-4.0f, 1.0f, 4.0f));
   frame.draws.push_back(crate);
 
-  renderer_->SetShadowPieces(false);
+  renderer_->SetFineShadowLookUps(false);
   Draw(frame);
   const std::vector<uint8_t> whole = pixels_;
   const int wholeLookups = renderer_->Stats().lookupTriangles;
-  EXPECT_EQ(renderer_->Stats().shadowPieces, 0);
-  renderer_->SetShadowPieces(true);
+  renderer_->SetFineShadowLookUps(true);
   Draw(frame);
-  const fw::RenderStats cut = renderer_->Stats();
-  EXPECT_GT(cut.shadowPieces, 0);
-  EXPECT_LT(cut.lookupTriangles - cut.shadowPieces, wholeLookups) << "no whole triangle left the look-up";
-
-  // The same picture, but for rounding: a pixel's colour may differ by a step or two where pieces meet.
-  int differing = 0, worst = 0;
-  for (size_t i = 0; i < pixels_.size(); ++i) {
-    const int d = std::abs(int(pixels_[i]) - int(whole[i]));
-    worst = std::max(worst, d);
-    differing += d > 2;
-  }
-  EXPECT_LE(worst, 24) << "a piece shows a different colour";
-  EXPECT_LT(differing, 40) << "the pieces change the picture";
+  EXPECT_GT(renderer_->Stats().lookupTriangles, 12) << "the ground around the crate took no look-up";
+  EXPECT_LT(renderer_->Stats().lookupTriangles, wholeLookups);
+  int worst = 0;
+  for (size_t i = 0; i < pixels_.size(); ++i) worst = std::max(worst, std::abs(int(pixels_[i]) - int(whole[i])));
+  EXPECT_LE(worst, 1) << "a triangle the shadow reaches went without the look-up";
   // And the shadow is there at all.
   const glm::vec3 top(-4.0f, 2.0f, 4.0f);
   const glm::vec3 travel = glm::normalize(frame.light.direction);
