@@ -516,6 +516,18 @@ struct Renderer::Impl {
     return eye + forward * light.shadowRadius;
   }
 
+  // Marks where the triangles [first, end) of the mesh's corners can shade: triangle by triangle, a tree's
+  // shadow is its crown's and trunk's, not its box's. Each mark reaches two texels further, for the filtered
+  // look-up beside a shadow's edge.
+  void MarkTriangles(ShadowSetup& setup, const glm::mat4& mvp, const Mesh& m, size_t first, size_t end) const {
+    const glm::vec3 pad(4.0f / float(shadowSize), 4.0f / float(shadowSize), 0.0f);
+    for (size_t i = first; i + 2 < end; i += 3) {
+      const glm::vec3 p0(mvp * glm::vec4(m.corners[i], 1.0f)), p1(mvp * glm::vec4(m.corners[i + 1], 1.0f)),
+          p2(mvp * glm::vec4(m.corners[i + 2], 1.0f));
+      setup.MarkCaster(glm::min(glm::min(p0, p1), p2) - pad, glm::max(glm::max(p0, p1), p2) + pad);
+    }
+  }
+
   ShadowSetup ShadowPass(const RenderFrame& frame, const std::vector<const CameraView*>& cameras, glm::ivec2 drawable,
                          RenderStats& stats) {
     ShadowSetup setup;
@@ -593,25 +605,45 @@ struct Renderer::Impl {
       const glm::vec3 at(item.model * glm::vec4(m->centre, 1.0f));
       if (!frustum.Sees(at, m->radius * scale) || !shadowSeen(at, m->radius * scale)) continue;
       const glm::mat4 mvp = setup.lightViewProj * item.model;
-      if (!m->corners.empty()) {
-        // Triangle by triangle: a tree's shadow is its crown's and trunk's, not its box's. Each mark reaches two
-        // texels further, for the filtered look-up beside a shadow's edge.
-        const glm::vec3 pad(4.0f / float(shadowSize), 4.0f / float(shadowSize), 0.0f);
-        for (size_t i = 0; i + 2 < m->corners.size(); i += 3) {
-          const glm::vec3 p0(mvp * glm::vec4(m->corners[i], 1.0f)), p1(mvp * glm::vec4(m->corners[i + 1], 1.0f)),
-              p2(mvp * glm::vec4(m->corners[i + 2], 1.0f));
-          setup.MarkCaster(glm::min(glm::min(p0, p1), p2) - pad, glm::max(glm::max(p0, p1), p2) + pad);
-        }
-      } else {
-        // Too many triangles to go through one by one: cell by cell, or as a whole.
+      if (!m->cells.empty()) {
+        // Cell by cell, as the views draw it: a tile of trees reaching into the map's box mostly lies outside it,
+        // or casts where no view looks, and each of those triangles would still be shaded and rasterised.
+        shadowRuns.clear();
         for (const Cell& cell : m->cells) {
-          const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
-          setup.MarkCaster(a, b);
+          const glm::vec3 c(item.model * glm::vec4((cell.lo + cell.hi) * 0.5f, 1.0f));
+          const float radius = 0.5f * glm::length(cell.hi - cell.lo) * scale;
+          if (!frustum.Sees(c, radius) || !shadowSeen(c, radius)) continue;
+          if (!m->corners.empty()) {
+            MarkTriangles(setup, mvp, *m, size_t(cell.first), size_t(cell.first + cell.count));
+          } else {  // too many triangles to go through one by one
+            const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
+            setup.MarkCaster(a, b);
+          }
+          if (!shadowRuns.empty() && shadowRuns.back().first + shadowRuns.back().count == cell.first)
+            shadowRuns.back().count += cell.count;
+          else
+            shadowRuns.push_back({cell.first, cell.count});
         }
-        if (m->cells.empty()) {
-          const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
-          setup.MarkCaster(a, b);
+        if (shadowRuns.empty()) continue;
+        if (item.material.doubleSided) glDisable(GL_CULL_FACE);
+        glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
+        glBindVertexArray(m->vao);
+        for (const IndexRun& run : shadowRuns) {
+          glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
+                         reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
+          stats.drawCalls++;
+          stats.shadowDrawCalls++;
+          stats.shadowTriangles += run.count / 3;
         }
+        if (item.material.doubleSided) glEnable(GL_CULL_FACE);
+        continue;
+      }
+      if (!m->corners.empty()) {
+        MarkTriangles(setup, mvp, *m, 0, m->corners.size());
+      } else {
+        // Too many triangles to go through one by one: as a whole.
+        const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
+        setup.MarkCaster(a, b);
       }
       if (m->batched) {
         std::vector<glm::vec3>& out = casterScratch[item.material.doubleSided ? 1 : 0];
@@ -699,6 +731,7 @@ struct Renderer::Impl {
     GLsizei first, count;
   };
   std::vector<std::vector<IndexRun>> runScratch;  // a frame's cell runs, per camera
+  std::vector<IndexRun> shadowRuns;               // one caster's cells in the shadow pass
   struct Entry {
     const DrawItem* item;
     Mesh* mesh;

@@ -325,6 +325,26 @@ TEST_F(RendererTest, CastersOutOfViewCastOnlyWhenTheirShadowReachesIntoIt) {
   frame.light.shadows = false;
   Draw(frame);
   EXPECT_LT(shadowed.Luma(), Around(spot).Luma() * 0.9f) << "the tower's shadow is missing";  // a low sun: a faint shadow
+
+  // The same casters merged into one mesh split into cells (a tile of trees): only the tower's cells cast, and
+  // its shadow is the same.
+  fw::MeshData merged;
+  merged.cellSize = 1.0f;
+  const glm::vec4 wood(0.78f, 0.55f, 0.33f, 1.0f);
+  for (const fw::DrawItem* item : {&tower, &behind, &low})
+    fw::MeshBuilder::Append(merged, fw::MeshBuilder::Box(glm::vec3(2.0f), wood), item->model);
+  for (int k = 0; k < 4; ++k)  // more boxes behind the camera, so the mesh has enough triangles for cells
+    fw::MeshBuilder::Append(merged, fw::MeshBuilder::Box(glm::vec3(1.0f), wood),
+                            glm::translate(glm::mat4(1.0f), glm::vec3(3.0f * float(k) - 4.0f, 0.5f, 16.0f)));
+  fw::DrawItem tile;
+  tile.mesh = renderer_->CreateMesh(merged);
+  frame.draws.resize(1);
+  frame.draws.push_back(tile);
+  frame.light.shadows = true;
+  Draw(frame);
+  EXPECT_EQ(renderer_->Stats().shadowTriangles, 12) << "only the tower's cells cast";
+  EXPECT_NEAR(Around(spot).Luma(), shadowed.Luma(), 0.01f) << "the tower's shadow from the merged mesh";
+  renderer_->DestroyMesh(tile.mesh);
   renderer_->DestroyMesh(flat);
 }
 
