@@ -91,14 +91,21 @@ struct Frustum {
   }
 };
 
-// A view less what the opaque interface hides: the frusta of the parts left visible (none: nothing is).
+// A view less what the opaque interface hides: the frusta of the parts left visible (none: nothing is), and
+// those of the whole views they cut from, which turn away what lies out of view in one test instead of one per
+// part (most of a large mesh's cells lie out of view).
 struct VisibleView {
+  std::vector<Frustum> wholes;  // empty: the parts are the whole views
   std::vector<Frustum> parts;
   bool Sees(glm::vec3 centre, float radius) const {
-    return std::any_of(parts.begin(), parts.end(), [&](const Frustum& f) { return f.Sees(centre, radius); });
+    auto sees = [&](const Frustum& f) { return f.Sees(centre, radius); };
+    return (wholes.empty() || std::any_of(wholes.begin(), wholes.end(), sees)) &&
+           std::any_of(parts.begin(), parts.end(), sees);
   }
   bool SeesSweep(glm::vec3 from, glm::vec3 to, float radius) const {
-    return std::any_of(parts.begin(), parts.end(), [&](const Frustum& f) { return f.SeesSweep(from, to, radius); });
+    auto sees = [&](const Frustum& f) { return f.SeesSweep(from, to, radius); };
+    return (wholes.empty() || std::any_of(wholes.begin(), wholes.end(), sees)) &&
+           std::any_of(parts.begin(), parts.end(), sees);
   }
 };
 
@@ -556,10 +563,7 @@ struct Renderer::Impl {
     // along the light, it passes by every view. Behind the camera and off to the sides, that is most of them.
     // Only the parts of the views that the opaque interface leaves visible count.
     VisibleView views;
-    for (const CameraView* camera : cameras) {
-      std::vector<Frustum> parts = VisibleFrusta(*camera, drawable);
-      views.parts.insert(views.parts.end(), parts.begin(), parts.end());
-    }
+    for (const CameraView* camera : cameras) AddVisibleView(*camera, drawable, views);
     // Nothing receives a shadow below the lowest receiver: a shadow's sweep ends there (or at the map's far side).
     float floor = std::numeric_limits<float>::infinity();
     for (const DrawItem& item : frame.draws) {
@@ -944,7 +948,8 @@ struct Renderer::Impl {
     const glm::mat4 proj = ProjectionMatrix(camera, float(vp.z) / float(vp.w));
     const glm::mat4 viewProj = proj * camera.view;
     const glm::vec3 eye(glm::inverse(camera.view)[3]);
-    const VisibleView frustum{VisibleFrusta(camera, drawable)};
+    VisibleView frustum;
+    AddVisibleView(camera, drawable, frustum);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -1169,15 +1174,15 @@ struct Renderer::Impl {
 
   // The parts of the camera's view that the opaque interface leaves visible, each as a frustum; the whole view
   // when nothing is opaque, none when it hides everything. `target` is what the camera draws into.
-  std::vector<Frustum> VisibleFrusta(const CameraView& camera, glm::ivec2 target) const {
-    std::vector<Frustum> out;
+  void AddVisibleView(const CameraView& camera, glm::ivec2 target, VisibleView& into) const {
     const glm::ivec4 vp = ViewportPixels(camera, target);
-    if (vp.z <= 0 || vp.w <= 0 || lastDrawable.x <= 0 || lastDrawable.y <= 0) return out;
+    if (vp.z <= 0 || vp.w <= 0 || lastDrawable.x <= 0 || lastDrawable.y <= 0) return;
     const glm::mat4 viewProj = ProjectionMatrix(camera, float(vp.z) / float(vp.w)) * camera.view;
-    if (cover.occluders.empty()) {
-      out.emplace_back(viewProj);
-      return out;
+    if (cover.occluders.empty()) {  // the interface hides nothing this frame, for every view
+      into.parts.emplace_back(viewProj);
+      return;
     }
+    into.wholes.emplace_back(viewProj);
     const glm::vec2 ratio = glm::vec2(target) / glm::vec2(lastDrawable);
     const glm::vec2 lo(vp.x, vp.y), hi(vp.x + vp.z, vp.y + vp.w);
     for (const glm::vec4& v : cover.visible) {
@@ -1192,9 +1197,8 @@ struct Renderer::Impl {
       crop[1][1] = 2.0f / (n1.y - n0.y);
       crop[3][0] = -(n1.x + n0.x) / (n1.x - n0.x);
       crop[3][1] = -(n1.y + n0.y) / (n1.y - n0.y);
-      out.emplace_back(crop * viewProj);
+      into.parts.emplace_back(crop * viewProj);
     }
-    return out;
   }
 
   bool Nearest(const OverlayQuad& q, float scale) const {
