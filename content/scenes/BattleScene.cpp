@@ -233,6 +233,11 @@ fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name
 // --- the world ---------------------------------------------------------------------------------------------------
 
 
+// Where the fog begins, and a little past it, where scenery turns to its lighter models (a tile's centre may
+// stand a few metres nearer or further than its trees).
+constexpr float kFogStart = 40.0f;
+constexpr float kFarSceneryDistance = kFogStart + 6.0f;
+
 using TileMeshes = std::vector<std::shared_ptr<const fw::MeshData>>;
 
 // Splits a mesh into square tiles of `tile` world units by triangle centre. The renderer culls whole draws by
@@ -286,6 +291,35 @@ void DrawInTiles(fw::Engine& e, fw::GameObject& object, float tile) {
   whole->SetEnabled(false);
 }
 
+// Replaces the trees' single renderer by one per tile of `tile` metres, each with the lighter models for the
+// distance: beyond the fog's start the trees are many and small on screen, and their triangles, not their
+// pixels, are what a software rasteriser pays for. The tiles of an island are made once for the program's life.
+void DrawTreesInTiles(fw::Engine& e, fw::GameObject& object, const IslandTerrain& terrain, float tile, float farDistance) {
+  fw::MeshRenderer* whole = object.GetComponent<fw::MeshRenderer>();
+  if (!whole) return;
+  struct Tile {
+    vec3 centre;
+    std::shared_ptr<const fw::MeshData> near, far;
+  };
+  static std::map<const IslandTerrain*, std::vector<Tile>> cache;
+  std::vector<Tile>& tiles = cache[&terrain];
+  if (tiles.empty())
+    for (content::SceneryTile& t : terrain.TreeTiles(tile))
+      tiles.push_back({t.centre, std::make_shared<const fw::MeshData>(std::move(t.near)),
+                       std::make_shared<const fw::MeshData>(std::move(t.far))});
+  int n = 0;
+  for (const Tile& t : tiles) {
+    fw::GameObject& part = e.CreateObject(object.name + "_Tile_" + std::to_string(++n), &object);
+    part.transform().SetLocalPosition(t.centre);
+    fw::MeshRenderer& r = part.AddComponent<fw::MeshRenderer>();
+    r.mesh = t.near;
+    r.farMesh = t.far;
+    r.farDistance = farDistance;
+    r.material = whole->material;
+  }
+  whole->SetEnabled(false);
+}
+
 struct World {
   fw::GameObject* island = nullptr;
   fw::GameObject* prefabs = nullptr;
@@ -322,7 +356,10 @@ World BuildWorld(fw::Engine& e) {
       if (std::string_view(part) == "Ground") r->material.castShadows = false;
       if (std::string_view(part) == "Water") r->material.receiveShadows = false;
     }
-    if (std::string_view(part) != "Water") DrawInTiles(e, *o, 30.0f);
+    if (std::string_view(part) == "Trees")
+      DrawTreesInTiles(e, *o, terrain, 12.0f, kFarSceneryDistance);
+    else if (std::string_view(part) != "Water")
+      DrawInTiles(e, *o, 30.0f);
   }
   fw::Physics::IgnoreLayerCollision(kSensorLayer, kTerrainLayer);
   fw::Physics::IgnoreLayerCollision(kBodyLayer, kTerrainLayer);
@@ -334,7 +371,7 @@ World BuildWorld(fw::Engine& e) {
   // and every metre of shadowed ground costs a look-up per pixel.
   light.sun.shadowRadius = 22.0f;
   // The fog closes the view before the far plane, so the island's distant tiles are neither drawn nor missed.
-  light.fog.start = 40.0f;
+  light.fog.start = kFogStart;
   light.fog.end = 92.0f;
 
   fw::GameObject& music = e.CreateObject("BGSound");

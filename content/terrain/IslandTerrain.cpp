@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -342,39 +343,106 @@ fw::MeshData IslandTerrain::WaterMesh() const {
   return m;
 }
 
-fw::MeshData IslandTerrain::TreeMesh() const {
+namespace {
+
+// A trunk of `sides` faces without its end caps (one sits in the crown, the other below the ground).
+fw::MeshData OpenTrunk(float height, float radius, float topRadius, int sides, glm::vec4 colour) {
   fw::MeshData m;
+  for (int k = 0; k < sides; ++k) {
+    const float a0 = 2.0f * kPi * float(k) / float(sides), a1 = 2.0f * kPi * float(k + 1) / float(sides);
+    const glm::vec3 d0(std::cos(a0), 0.0f, std::sin(a0)), d1(std::cos(a1), 0.0f, std::sin(a1));
+    const glm::vec3 b0 = d0 * radius + glm::vec3(0, -0.2f, 0), b1 = d1 * radius + glm::vec3(0, -0.2f, 0);
+    const glm::vec3 t0 = d0 * topRadius + glm::vec3(0, height, 0), t1 = d1 * topRadius + glm::vec3(0, height, 0);
+    LowPolyMesh::Triangle(m, b0, t1, b1, colour);
+    LowPolyMesh::Triangle(m, b0, t0, t1, colour);
+  }
+  return m;
+}
+
+// A cone's sides without its base, which looks down where no camera and no sun reach.
+fw::MeshData OpenCone(float base, float height, float radius, int sides, glm::vec4 colour) {
+  fw::MeshData m;
+  const glm::vec3 tip(0.0f, base + height, 0.0f);
+  for (int k = 0; k < sides; ++k) {
+    const float a0 = 2.0f * kPi * float(k) / float(sides), a1 = 2.0f * kPi * float(k + 1) / float(sides);
+    LowPolyMesh::Triangle(m, glm::vec3(std::cos(a0) * radius, base, std::sin(a0) * radius), tip,
+                          glm::vec3(std::cos(a1) * radius, base, std::sin(a1) * radius), colour);
+  }
+  return m;
+}
+
+} // namespace
+
+void IslandTerrain::ForEachTree(bool withFar, const TreeVisit& visit) const {
   const glm::vec4 bark = Rgb(0.45f, 0.32f, 0.2f);
   uint64_t rng = uint64_t(def_.seed) * 31u + 5u;
+  fw::MeshData near, far;
   for (const TerrainObstacle& o : obstacles_) {
     if (o.kind == TerrainObstacle::Kind::Rock) continue;
     const glm::mat4 at = glm::translate(glm::mat4(1.0f), o.position) * glm::rotate(glm::mat4(1.0f), o.yaw, glm::vec3(0, 1, 0)) *
                          glm::scale(glm::mat4(1.0f), glm::vec3(o.scale));
-    fw::MeshData tree;
+    near = {};
+    far = {};
     const float tint = Uniform(rng, 0.85f, 1.1f);
+    fw::MeshData tree, light;
     if (o.kind == TerrainObstacle::Kind::Pine) {
       fw::MeshBuilder::Append(tree, LowPolyMesh::Segment({0, -0.2f, 0}, {0, 1.6f, 0}, 0.32f, 0.22f, 5, bark, bark));
       const glm::vec4 needles = Vary(Rgb(0.18f, 0.42f, 0.24f), tint);
       for (int k = 0; k < 3; ++k) {
         const float base = 1.2f + 1.3f * float(k), radius = 1.8f - 0.45f * float(k);
-        fw::MeshBuilder::Append(tree, LowPolyMesh::Spike({0, base, 0}, {0, base + 2.2f, 0}, radius, 6, Vary(needles, 1.0f + 0.08f * float(k))));
+        const glm::vec4 colour = Vary(needles, 1.0f + 0.08f * float(k));
+        fw::MeshBuilder::Append(tree, LowPolyMesh::Spike({0, base, 0}, {0, base + 2.2f, 0}, radius, 6, colour));
+        if (withFar) fw::MeshBuilder::Append(light, OpenCone(base, 2.2f, radius, 5, colour));
       }
+      if (withFar) fw::MeshBuilder::Append(light, OpenTrunk(1.6f, 0.32f, 0.22f, 3, bark));
     } else {
       fw::MeshBuilder::Append(tree, LowPolyMesh::Segment({0, -0.2f, 0}, {0, 2.4f, 0}, 0.3f, 0.2f, 5, bark, bark));
       const glm::vec4 leaves = Vary(Rgb(0.36f, 0.6f, 0.25f), tint);
       fw::MeshBuilder::Append(tree, LowPolyMesh::Ball({0, 3.4f, 0}, {1.7f, 1.4f, 1.7f}, 6, 4, leaves));
       fw::MeshBuilder::Append(tree, LowPolyMesh::Ball({0.7f, 2.8f, 0.5f}, {1.1f, 0.9f, 1.1f}, 5, 3, Vary(leaves, 0.9f)));
       fw::MeshBuilder::Append(tree, LowPolyMesh::Ball({-0.6f, 4.2f, -0.3f}, {1.0f, 0.9f, 1.0f}, 5, 3, Vary(leaves, 1.1f)));
+      if (withFar) {
+        // One round ball over the three of the crown.
+        fw::MeshBuilder::Append(light, LowPolyMesh::Ball({0.05f, 3.5f, 0.05f}, {1.8f, 1.55f, 1.8f}, 6, 4, leaves));
+        fw::MeshBuilder::Append(light, OpenTrunk(2.4f, 0.3f, 0.2f, 3, bark));
+      }
     }
-    fw::MeshBuilder::Append(m, tree, at);
+    fw::MeshBuilder::Append(near, tree, at);
+    if (withFar) fw::MeshBuilder::Append(far, light, at);
+    visit(o.position, near, far);
   }
   for (const glm::vec3& p : bushes_) {
+    near = {};
+    far = {};
     const float s = Uniform(rng, 0.6f, 1.1f);
     const glm::vec4 leaves = Vary(Rgb(0.3f, 0.55f, 0.24f), Uniform(rng, 0.85f, 1.1f));
-    fw::MeshBuilder::Append(m, LowPolyMesh::Ball(p + glm::vec3(0, 0.35f * s, 0), glm::vec3(0.9f, 0.6f, 0.9f) * s, 5, 3, leaves));
-    fw::MeshBuilder::Append(m, LowPolyMesh::Ball(p + glm::vec3(0.6f * s, 0.25f * s, 0.3f * s), glm::vec3(0.55f) * s, 4, 3, Vary(leaves, 1.1f)));
+    fw::MeshBuilder::Append(near, LowPolyMesh::Ball(p + glm::vec3(0, 0.35f * s, 0), glm::vec3(0.9f, 0.6f, 0.9f) * s, 5, 3, leaves));
+    fw::MeshBuilder::Append(near, LowPolyMesh::Ball(p + glm::vec3(0.6f * s, 0.25f * s, 0.3f * s), glm::vec3(0.55f) * s, 4, 3, Vary(leaves, 1.1f)));
+    if (withFar)
+      fw::MeshBuilder::Append(far, LowPolyMesh::Ball(p + glm::vec3(0.2f * s, 0.33f * s, 0.1f * s), glm::vec3(1.05f, 0.65f, 1.0f) * s, 5, 3, leaves));
+    visit(p, near, far);
   }
+}
+
+fw::MeshData IslandTerrain::TreeMesh() const {
+  fw::MeshData m;
+  ForEachTree(false, [&](glm::vec3, const fw::MeshData& near, const fw::MeshData&) { fw::MeshBuilder::Append(m, near); });
   return m;
+}
+
+std::vector<SceneryTile> IslandTerrain::TreeTiles(float tile) const {
+  std::map<std::pair<int, int>, SceneryTile> tiles;
+  ForEachTree(true, [&](glm::vec3 at, const fw::MeshData& near, const fw::MeshData& far) {
+    const std::pair<int, int> key(int(std::floor(at.x / tile)), int(std::floor(at.z / tile)));
+    SceneryTile& t = tiles[key];
+    t.centre = glm::vec3((float(key.first) + 0.5f) * tile, 0.0f, (float(key.second) + 0.5f) * tile);
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), -t.centre);
+    fw::MeshBuilder::Append(t.near, near, local);
+    fw::MeshBuilder::Append(t.far, far, local);
+  });
+  std::vector<SceneryTile> out;
+  for (auto& [key, t] : tiles) out.push_back(std::move(t));
+  return out;
 }
 
 fw::MeshData IslandTerrain::RockMesh() const {

@@ -11,6 +11,7 @@
 #include "platform/render/MeshData.h"
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <vector>
@@ -38,6 +39,13 @@ struct TerrainClearing {
   glm::vec2 centre{0.0f}; // x, z
   float radius = 10.0f;
   float height = 2.0f;
+};
+
+// Scenery near one place, in two models: as seen near, and lighter for the distance. Vertices relative to
+// `centre` (on the sea's level).
+struct SceneryTile {
+  glm::vec3 centre{0.0f};
+  fw::MeshData near, far;
 };
 
 // A tree or a rock: what blocks walking, and what the scenery mesh draws there.
@@ -80,6 +88,8 @@ public:
   fw::MeshData GroundMesh() const;
   fw::MeshData WaterMesh() const;
   fw::MeshData TreeMesh() const;
+  // The trees and bushes by square tiles of `tile` metres (each where it stands), with the lighter models.
+  std::vector<SceneryTile> TreeTiles(float tile) const;
   fw::MeshData RockMesh() const;
 
 private:
@@ -91,6 +101,10 @@ private:
   void PlaceMarkers(uint64_t& rng);
   void PlaceScenery(uint64_t& rng);
   bool Open(glm::vec2 p, float margin) const; // away from obstacles and markers
+  // Each tree and bush in a fixed order: where it stands and its models in world space (the far one empty
+  // unless asked for).
+  using TreeVisit = std::function<void(glm::vec3 at, const fw::MeshData& near, const fw::MeshData& far)>;
+  void ForEachTree(bool withFar, const TreeVisit& visit) const;
 
   IslandTerrainDef def_;
   float cell_ = 1.0f;

@@ -6,6 +6,7 @@
 #include "platform/render/MeshData.h"
 #include "platform/render/RenderFrame.h"
 
+#include <glm/geometric.hpp>
 #include <memory>
 
 namespace fw {
@@ -14,6 +15,17 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 public:
   std::shared_ptr<const MeshData> mesh;
   Material material;
+  // A lighter model drawn instead of `mesh` (in every pass, so shadows match) while the object stands further
+  // than `farDistance` from the main camera: what is small on screen needs fewer triangles. None: always `mesh`.
+  std::shared_ptr<const MeshData> farMesh;
+  float farDistance = 0.0f;
+
+  // The model to draw with the main camera at `eye` (none: `mesh`).
+  const std::shared_ptr<const MeshData>& MeshSeenFrom(const glm::vec3* eye) const {
+    if (!farMesh || !eye) return mesh;
+    const glm::vec3 d = transform().position() - *eye;
+    return glm::dot(d, d) > farDistance * farDistance ? farMesh : mesh;
+  }
 };
 
 } // namespace fw

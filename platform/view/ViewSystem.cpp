@@ -161,9 +161,11 @@ void ViewSystem::OnDraw() {
   frame_ = RenderFrame{};
   sizedSprites_.BeginFrame();
   for (Camera* c : engine.FindObjectsOfType<Camera>()) frame_.cameras.push_back(c->View());
+  const Camera* main = Camera::main();
+  const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
   for (MeshRenderer* m : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!m->enabled() || !m->mesh) continue;
-    frame_.draws.push_back({Mesh(m->mesh), m->transform().WorldMatrix(), m->material,
+    frame_.draws.push_back({Mesh(m->MeshSeenFrom(main ? &eye : nullptr)), m->transform().WorldMatrix(), m->material,
                             static_cast<uint32_t>(m->gameObject().layer)});
   }
   if (SceneLighting* l = engine.FindObjectOfType<SceneLighting>()) {

@@ -33,6 +33,33 @@ TEST(IslandTerrainTest, TheSameSeedGivesTheSameIslandAndAnotherSeedAnother) {
   EXPECT_EQ(a.fountainSpots(), b.fountainSpots());
 }
 
+// The tiles hold the same trees as the whole mesh, each where it stands, and their far models are lighter but
+// fill about the same space.
+TEST(IslandTerrainTest, TreeTilesHoldEveryTreeWithALighterFarModelInItsPlace) {
+  const IslandTerrain island({.seed = 7});
+  const fw::MeshData whole = island.TreeMesh();
+  const float tile = 12.0f;
+  size_t nearTriangles = 0, farTriangles = 0;
+  for (const SceneryTile& t : island.TreeTiles(tile)) {
+    ASSERT_FALSE(t.near.positions.empty());
+    ASSERT_FALSE(t.far.positions.empty());
+    nearTriangles += t.near.indices.size() / 3;
+    farTriangles += t.far.indices.size() / 3;
+    glm::vec3 nearLo(1e9f), nearHi(-1e9f), farLo(1e9f), farHi(-1e9f);
+    for (glm::vec3 p : t.near.positions) nearLo = glm::min(nearLo, p), nearHi = glm::max(nearHi, p);
+    for (glm::vec3 p : t.far.positions) farLo = glm::min(farLo, p), farHi = glm::max(farHi, p);
+    // A tree stands inside its tile (its crown may reach a few metres over the edge).
+    EXPECT_LE(std::max(std::abs(nearLo.x), std::abs(nearHi.x)), 0.5f * tile + 4.0f);
+    EXPECT_LE(std::max(std::abs(nearLo.z), std::abs(nearHi.z)), 0.5f * tile + 4.0f);
+    for (int k = 0; k < 3; ++k) {
+      EXPECT_NEAR(farLo[k], nearLo[k], 0.6f) << "axis " << k;
+      EXPECT_NEAR(farHi[k], nearHi[k], 0.6f) << "axis " << k;
+    }
+  }
+  EXPECT_EQ(nearTriangles, whole.indices.size() / 3) << "every tree, once";
+  EXPECT_LT(farTriangles * 2, nearTriangles) << "the far models should be well under half the triangles";
+}
+
 TEST(IslandTerrainTest, AnIslandWithHillsABeachAndTheSeaAtTheEdge) {
   const IslandTerrain t;
   const IslandTerrainDef& d = t.def();

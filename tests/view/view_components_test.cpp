@@ -1,5 +1,6 @@
 // The view's components that have behaviour of their own: camera projection both ways, the shake returning
-// to rest, the blood overlay's strength, and the mini-map placing and removing markers.
+// to rest, the blood overlay's strength, the mini-map placing and removing markers, and a renderer's lighter
+// model for the distance.
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Canvas.h"
@@ -9,6 +10,7 @@
 #include "platform/view/Camera.h"
 #include "platform/view/CameraShaker.h"
 #include "platform/view/FullScreenOverlay.h"
+#include "platform/view/MeshRenderer.h"
 #include "platform/view/MiniMap.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +50,29 @@ TEST(CameraTest, ScreenRayPassesThroughTheProjectedPoint) {
     const float along = glm::dot(toTarget, dir);
     EXPECT_LT(glm::length(toTarget - along * dir), 0.05f);
   }
+}
+
+TEST(MeshRendererTest, TheFarModelIsDrawnOnlyBeyondItsDistanceFromTheMainCamera) {
+  Engine e;
+  GameObject& o = e.CreateObject("Tile");
+  o.transform().SetLocalPosition(glm::vec3(10.0f, 0.0f, 0.0f));
+  MeshRenderer& r = o.AddComponent<MeshRenderer>();
+  r.mesh = std::make_shared<const MeshData>();
+  r.farMesh = std::make_shared<const MeshData>();
+  r.farDistance = 40.0f;
+  const struct {
+    glm::vec3 eye;
+    bool far;
+  } cases[] = {
+      {{10.0f, 0.0f, 39.0f}, false}, {{10.0f, 0.0f, 41.0f}, true},  // measured from the object, not the origin
+      {{-25.0f, 0.0f, 0.0f}, false}, {{10.0f, -40.5f, 0.0f}, true},  // every axis counts
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(r.MeshSeenFrom(&c.eye), c.far ? r.farMesh : r.mesh) << c.eye.x << "," << c.eye.y << "," << c.eye.z;
+  EXPECT_EQ(r.MeshSeenFrom(nullptr), r.mesh) << "no main camera: the full model";
+  const glm::vec3 away(500.0f);
+  r.farMesh = nullptr;
+  EXPECT_EQ(r.MeshSeenFrom(&away), r.mesh) << "no far model: the full one at any distance";
 }
 
 TEST(CameraShakerTest, ShakeMovesTheRigAndReturnsItToRest) {
