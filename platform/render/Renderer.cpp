@@ -215,6 +215,23 @@ struct Renderer::Impl {
   float worldScale = kDefaultWorldScale;
   bool fineLookups = true;
 
+  // The interface as drawn last, kept while it holds still: an open panel's layers (dimmer, panel, rows, their
+  // contents) blend every pixel several times over, and a panel that stays the same from frame to frame is then
+  // shown by one copy per pixel instead. Premultiplied colour, rows from the bottom as GL draws them.
+  struct InterfaceCache {
+    GLuint fbo = 0, texture = 0;
+    glm::ivec2 allocated{0};
+    bool broken = false;            // the context refused the target: always draw the interface
+    std::vector<OverlayQuad> quads;  // the interface it stands for, overlays included
+    float scale = 0.0f;
+    glm::ivec2 drawable{0};
+    uint64_t textures = 0;          // textureChanges when it was drawn
+    int sameFrames = 0;             // frames in a row that drew `quads`
+    bool filled = false;            // the texture holds them
+  } uiCache;
+  bool interfaceCaching = true;
+  uint64_t textureChanges = 0;  // counts texture creations, updates and removals: a cached interface may show any
+
   glm::ivec2 lastDrawable{0};
   bool softShadows = false;
   std::vector<SpriteInstance> instanceScratch;
@@ -246,6 +263,8 @@ struct Renderer::Impl {
     glDeleteFramebuffers(1, &worldFbo);
     glDeleteTextures(1, &worldColour);
     glDeleteRenderbuffers(1, &worldDepth);
+    glDeleteFramebuffers(1, &uiCache.fbo);
+    glDeleteTextures(1, &uiCache.texture);
   }
 
   static void FreeMesh(Mesh& m) {
@@ -1299,13 +1318,141 @@ struct Renderer::Impl {
     std::vector<InterfaceRun> runs;
     for (size_t k = 0; k < cover.quads.size(); ++k)
       AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), !cover.opaque[k], scale, drawable, runs);
-    if (runs.empty()) return;
+    if (runs.empty()) {
+      uiCache.sameFrames = 0;
+      uiCache.filled = false;
+      return;
+    }
 
+    // Held still for a frame: drawn once more into the cache, and from then on shown from it.
+    InterfaceCache& c = uiCache;
+    const bool same = c.sameFrames > 0 && c.scale == scale && c.drawable == drawable && c.textures == textureChanges &&
+                      SameQuads(c.quads, interfaceQuads);
+    if (!same) {
+      c.quads = interfaceQuads;
+      c.scale = scale;
+      c.drawable = drawable;
+      c.textures = textureChanges;
+      c.sameFrames = 1;
+      c.filled = false;
+    } else {
+      c.sameFrames++;
+    }
+    if (!interfaceCaching || !same || (!c.filled && !BindInterfaceCache(drawable))) {
+      DrawInterfaceRuns(runs, drawable, false, stats);
+      return;
+    }
+    if (!c.filled) {
+      glDisable(GL_SCISSOR_TEST);
+      glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+      glClear(GL_COLOR_BUFFER_BIT);
+      DrawInterfaceRuns(runs, drawable, true, stats);
+      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      c.filled = true;
+    }
+    ShowInterfaceCache(drawable, stats);
+  }
+
+  static bool SameQuads(const std::vector<OverlayQuad>& a, const std::vector<OverlayQuad>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const OverlayQuad& x, const OverlayQuad& y) {
+      return x.position == y.position && x.size == y.size && x.rotation == y.rotation && x.colour == y.colour &&
+             x.texture.value == y.texture.value && x.uvRect == y.uvRect && x.fill == y.fill &&
+             x.fillAmount == y.fillAmount && x.fillReverse == y.fillReverse && x.scissor == y.scissor;
+    });
+  }
+
+  // True when the cache's target of `size` pixels is bound for drawing.
+  bool BindInterfaceCache(glm::ivec2 size) {
+    InterfaceCache& c = uiCache;
+    if (c.broken) return false;
+    if (c.allocated != size) {
+      if (!c.fbo) {
+        glGenFramebuffers(1, &c.fbo);
+        glGenTextures(1, &c.texture);
+      }
+      glBindTexture(GL_TEXTURE_2D, c.texture);
+      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+      glBindTexture(GL_TEXTURE_2D, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+      glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.texture, 0);
+      if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        c.broken = true;
+        return false;
+      }
+      c.allocated = size;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
+    return true;
+  }
+
+  // Lays the cache over the frame where the interface drew anything: tiles of the screen that some quad
+  // reaches, merged along their rows.
+  void ShowInterfaceCache(glm::ivec2 drawable, RenderStats& stats) {
+    constexpr int kTile = 16;
+    const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
+    std::vector<uint8_t> touched(size_t(cols) * size_t(rows), 0);
+    for (size_t v = 0; v + 3 < interfaceScratch.size(); v += 4) {
+      glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
+      for (size_t k = v; k < v + 4; ++k) {
+        const glm::vec2 p(interfaceScratch[k].position[0], interfaceScratch[k].position[1]);
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+      }
+      const int x0 = std::clamp(int(std::floor(lo.x)) / kTile, 0, cols), x1 = std::clamp(int(std::ceil(hi.x) + kTile - 1) / kTile, 0, cols);
+      const int y0 = std::clamp(int(std::floor(lo.y)) / kTile, 0, rows), y1 = std::clamp(int(std::ceil(hi.y) + kTile - 1) / kTile, 0, rows);
+      for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) touched[size_t(y) * size_t(cols) + size_t(x)] = 1;
+    }
+    interfaceScratch.clear();
+    std::vector<InterfaceRun> runs;
+    const glm::vec2 size(drawable);
+    for (int y = 0; y < rows; ++y)
+      for (int x = 0; x < cols;) {
+        if (!touched[size_t(y) * size_t(cols) + size_t(x)]) {
+          ++x;
+          continue;
+        }
+        int end = x;
+        while (end < cols && touched[size_t(y) * size_t(cols) + size_t(end)]) ++end;
+        const glm::vec2 a(float(x * kTile), float(y * kTile));
+        const glm::vec2 b(std::min(float(end * kTile), size.x), std::min(float((y + 1) * kTile), size.y));
+        const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+        for (const glm::vec2& p : corners) {
+          InterfaceVertex vertex{};
+          vertex.position[0] = p.x;
+          vertex.position[1] = p.y;
+          vertex.uv[0] = p.x / size.x;
+          vertex.uv[1] = 1.0f - p.y / size.y;  // the cache's rows run from the bottom
+          for (float& channel : vertex.colour) channel = 1.0f;
+          interfaceScratch.push_back(vertex);
+        }
+        if (runs.empty())
+          runs.push_back({0, 0, uiCache.texture, false, glm::ivec4(0), false, true, true});
+        runs.back().quadCount++;
+        x = end;
+      }
+    DrawInterfaceRuns(runs, drawable, false, stats, true);
+  }
+
+  // Draws the quads in interfaceScratch by runs, onto the bound target. Into the cache (`intoCache`), colour is
+  // kept premultiplied and coverage adds up in alpha; `premultiplied` sources (the cache) are laid over as such.
+  void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, bool intoCache,
+                         RenderStats& stats, bool premultiplied = false) {
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    if (intoCache)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else if (premultiplied)
+      glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    else
+      glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     for (int v = 0; v < 3; ++v) {
       ui[v].Use();
       glUniform2f(interfaceScreen[v], float(drawable.x), float(drawable.y));
@@ -1345,7 +1492,9 @@ struct Renderer::Impl {
     glBindSampler(0, 0);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
+    if (premultiplied) stats.interfaceFromCache = true;
   }
 };
 
@@ -1491,6 +1640,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 
 void Renderer::SetFineShadowLookUps(bool on) { impl_->fineLookups = on; }
 bool Renderer::FineShadowLookUps() const { return impl_->fineLookups; }
+void Renderer::SetInterfaceCache(bool on) {
+  impl_->interfaceCaching = on;
+  impl_->uiCache.filled = false;
+}
 
 void Renderer::SetWorldScale(float scale) { impl_->worldScale = std::isfinite(scale) ? std::clamp(scale, 0.25f, 1.0f) : 1.0f; }
 float Renderer::WorldScale() const { return impl_->worldScale; }
@@ -1533,6 +1686,7 @@ void Renderer::DestroyMesh(MeshId id) {
 
 TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, const TextureDef& def) {
   if (width <= 0 || height <= 0) return {};
+  impl_->textureChanges++;
   auto& textures = impl_->textures;
   size_t slot = 0;
   while (slot < textures.size() && textures[slot].live) ++slot;
@@ -1565,6 +1719,7 @@ bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, 
   const Impl::Texture* t = impl_->FindTexture(id);
   if (!t || !rgba || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > t->width || y + height > t->height)
     return false;
+  impl_->textureChanges++;
   // New texels over an opaque box may not be opaque: it is not worked out again, only given up.
   for (glm::ivec4& o : impl_->textures[(id.value & kSlotMask) - 1u].opaque)
     if (x < o.z && x + width > o.x && y < o.w && y + height > o.y) o = glm::ivec4(0);
@@ -1577,6 +1732,7 @@ bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, 
 void Renderer::DestroyTexture(TextureId id) {
   const Impl::Texture* found = impl_->FindTexture(id);
   if (!found) return;
+  impl_->textureChanges++;
   Impl::Texture& t = impl_->textures[(id.value & kSlotMask) - 1u];
   glDeleteTextures(1, &t.name);
   t.name = 0;

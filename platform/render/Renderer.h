@@ -40,6 +40,7 @@ struct RenderStats {
   int nearestQuads = 0;      // interface quads drawn texel for pixel, sampled without filtering
   int skyCells = 0;          // cells of the sky's screen grid drawn (those the ground cannot hide)
   int interfaceOccluders = 0; // opaque interface quads that keep the world and the quads beneath from being shaded
+  bool interfaceFromCache = false;  // the interface was shown from the copy kept while it holds still
   glm::ivec2 worldSize{0};   // pixels the world was drawn at (the drawable's size unless scaled)
 };
 
@@ -93,6 +94,10 @@ public:
   // cell by cell: the same picture for fewer pixels that pay for it (on by default; off, whole cells take it).
   void SetFineShadowLookUps(bool on);
   bool FineShadowLookUps() const;
+  // An interface that holds still (the same quads, textures and size as the frame before) is drawn once more
+  // into a kept copy, and shown from that copy while it stays the same: one blended look-up per pixel instead
+  // of one per layer. The picture may differ from drawing the layers by a step of rounding (on by default).
+  void SetInterfaceCache(bool on);
   static constexpr int kDefaultShadowMapSize = 768;
 
 private:

@@ -423,6 +423,61 @@ TEST_F(RendererTest, InterfaceQuadsScaleClipAndFill) {
   EXPECT_LT(At(int(375 * k), int(100 * k)).g, 0.05f);
 }
 
+// An interface that holds still is shown from a kept copy: the same picture within rounding, and a change to
+// any quad or to a texture's texels shows in the very next frame.
+TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAtOnce) {
+  std::vector<uint8_t> texels(8 * 8 * 4);
+  for (size_t i = 0; i < texels.size(); i += 4) {  // white, with a see-through right half
+    texels[i] = texels[i + 1] = texels[i + 2] = 255;
+    texels[i + 3] = (i / 4) % 8 < 4 ? 255 : 100;
+  }
+  const fw::TextureId texture = renderer_->CreateTexture(8, 8, texels.data());
+  fw::RenderFrame frame;
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  cam.clearColour = {0.2f, 0.5f, 0.3f, 1};
+  frame.cameras = {cam};
+  fw::OverlayQuad dimmer;
+  dimmer.size = glm::vec2(size_);
+  dimmer.colour = {0, 0, 0, 0.55f};
+  fw::OverlayQuad panel;
+  panel.position = {100, 100};
+  panel.size = {400, 300};
+  panel.texture = texture;
+  fw::OverlayQuad gauge;
+  gauge.position = {600, 100};
+  gauge.size = {200, 200};
+  gauge.colour = {1, 0.8f, 0, 0.7f};
+  gauge.fill = fw::FillMode::Radial;
+  gauge.fillAmount = 0.3f;
+  frame.interface = {dimmer, panel, gauge};
+
+  renderer_->SetInterfaceCache(false);
+  Draw(frame);
+  const std::vector<uint8_t> direct = pixels_;
+  renderer_->SetInterfaceCache(true);
+  for (int k = 0; k < 3; ++k) Draw(frame);
+  EXPECT_TRUE(renderer_->Stats().interfaceFromCache);
+  int worst = 0;
+  for (size_t i = 0; i < direct.size(); ++i) worst = std::max(worst, std::abs(int(direct[i]) - int(pixels_[i])));
+  EXPECT_LE(worst, 2) << "the copy should show what the layers do";
+
+  frame.interface[1].colour = {1, 0, 0, 1};  // the panel turns red
+  Draw(frame);
+  EXPECT_FALSE(renderer_->Stats().interfaceFromCache);
+  EXPECT_GT(At(200, 250).r, 0.9f);
+  EXPECT_LT(At(200, 250).g, 0.1f);
+
+  for (int k = 0; k < 2; ++k) Draw(frame);
+  EXPECT_TRUE(renderer_->Stats().interfaceFromCache);
+  for (size_t i = 0; i < texels.size(); i += 4) texels[i] = 0;  // white turns to cyan: under red, black
+  ASSERT_TRUE(renderer_->UpdateTexture(texture, 0, 0, 8, 8, texels.data()));
+  Draw(frame);
+  EXPECT_FALSE(renderer_->Stats().interfaceFromCache);
+  EXPECT_LT(At(200, 250).Luma(), 0.05f) << "the new texels should show";
+  renderer_->DestroyTexture(texture);
+}
+
 // A quad showing its texture texel for pixel is sampled without filtering, even off the pixel grid, where a
 // bilinear look-up would blend neighbouring texels; a stretched quad keeps the filter.
 TEST_F(RendererTest, InterfaceQuadsShownTexelForPixelStaySharp) {
