@@ -427,6 +427,17 @@ struct Renderer::Impl {
     shadowAllocated = shadowSize;
   }
 
+  // Gives an offscreen colour target `size` RGBA8 pixels of undefined contents, clamped at its edges.
+  static void AllocateTarget(GLuint texture, glm::ivec2 size, GLint filter) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glBindTexture(GL_TEXTURE_2D, 0);
+  }
+
   // True when the world target of `size` pixels is bound for drawing.
   bool BindWorldTarget(glm::ivec2 size) {
     if (worldBroken) return false;
@@ -436,13 +447,7 @@ struct Renderer::Impl {
         glGenTextures(1, &worldColour);
         glGenRenderbuffers(1, &worldDepth);
       }
-      glBindTexture(GL_TEXTURE_2D, worldColour);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glBindTexture(GL_TEXTURE_2D, 0);
+      AllocateTarget(worldColour, size, GL_LINEAR);
       glBindRenderbuffer(GL_RENDERBUFFER, worldDepth);
       glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
       glBindRenderbuffer(GL_RENDERBUFFER, 0);
@@ -1370,13 +1375,7 @@ struct Renderer::Impl {
         glGenFramebuffers(1, &c.fbo);
         glGenTextures(1, &c.texture);
       }
-      glBindTexture(GL_TEXTURE_2D, c.texture);
-      glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-      glBindTexture(GL_TEXTURE_2D, 0);
+      AllocateTarget(c.texture, size, GL_NEAREST);
       glBindFramebuffer(GL_FRAMEBUFFER, c.fbo);
       glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, c.texture, 0);
       if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
