@@ -1390,11 +1390,17 @@ struct Renderer::Impl {
   }
 
   // Lays the cache over the frame where the interface drew anything: tiles of the screen that some quad
-  // reaches, merged along their rows.
+  // reaches, merged along their rows. Tiles wholly inside an opaque part are copied without blending (the cache
+  // is opaque there, so blending would change nothing).
   void ShowInterfaceCache(glm::ivec2 drawable, RenderStats& stats) {
     constexpr int kTile = 16;
+    constexpr uint8_t kBlended = 1, kOpaque = 2;
     const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
-    std::vector<uint8_t> touched(size_t(cols) * size_t(rows), 0);
+    std::vector<uint8_t> tiles(size_t(cols) * size_t(rows), 0);
+    auto mark = [&](int x0, int y0, int x1, int y1, uint8_t state) {
+      for (int y = std::max(y0, 0); y < std::min(y1, rows); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x1, cols); ++x) tiles[size_t(y) * size_t(cols) + size_t(x)] = state;
+    };
     for (size_t v = 0; v + 3 < interfaceScratch.size(); v += 4) {
       glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
       for (size_t k = v; k < v + 4; ++k) {
@@ -1402,40 +1408,42 @@ struct Renderer::Impl {
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
       }
-      const int x0 = std::clamp(int(std::floor(lo.x)) / kTile, 0, cols), x1 = std::clamp(int(std::ceil(hi.x) + kTile - 1) / kTile, 0, cols);
-      const int y0 = std::clamp(int(std::floor(lo.y)) / kTile, 0, rows), y1 = std::clamp(int(std::ceil(hi.y) + kTile - 1) / kTile, 0, rows);
-      for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) touched[size_t(y) * size_t(cols) + size_t(x)] = 1;
+      mark(int(std::floor(lo.x)) / kTile, int(std::floor(lo.y)) / kTile, (int(std::ceil(hi.x)) + kTile - 1) / kTile,
+           (int(std::ceil(hi.y)) + kTile - 1) / kTile, kBlended);
     }
+    for (const glm::ivec4& o : cover.occluders)  // the tiles wholly inside
+      mark((o.x + kTile - 1) / kTile, (o.y + kTile - 1) / kTile, o.z / kTile, o.w / kTile, kOpaque);
     interfaceScratch.clear();
     std::vector<InterfaceRun> runs;
     const glm::vec2 size(drawable);
-    for (int y = 0; y < rows; ++y)
-      for (int x = 0; x < cols;) {
-        if (!touched[size_t(y) * size_t(cols) + size_t(x)]) {
-          ++x;
-          continue;
+    for (const uint8_t state : {kOpaque, kBlended}) {
+      runs.push_back({interfaceScratch.size() / 4, 0, uiCache.texture, false, glm::ivec4(0), false, true, state == kBlended});
+      for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < cols;) {
+          if (tiles[size_t(y) * size_t(cols) + size_t(x)] != state) {
+            ++x;
+            continue;
+          }
+          int end = x;
+          while (end < cols && tiles[size_t(y) * size_t(cols) + size_t(end)] == state) ++end;
+          const glm::vec2 a(float(x * kTile), float(y * kTile));
+          const glm::vec2 b(std::min(float(end * kTile), size.x), std::min(float((y + 1) * kTile), size.y));
+          const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
+          for (const glm::vec2& p : corners) {
+            InterfaceVertex vertex{};
+            vertex.position[0] = p.x;
+            vertex.position[1] = p.y;
+            vertex.uv[0] = p.x / size.x;
+            vertex.uv[1] = 1.0f - p.y / size.y;  // the cache's rows run from the bottom
+            for (float& channel : vertex.colour) channel = 1.0f;
+            interfaceScratch.push_back(vertex);
+          }
+          runs.back().quadCount++;
+          x = end;
         }
-        int end = x;
-        while (end < cols && touched[size_t(y) * size_t(cols) + size_t(end)]) ++end;
-        const glm::vec2 a(float(x * kTile), float(y * kTile));
-        const glm::vec2 b(std::min(float(end * kTile), size.x), std::min(float((y + 1) * kTile), size.y));
-        const glm::vec2 corners[4] = {a, {b.x, a.y}, b, {a.x, b.y}};
-        for (const glm::vec2& p : corners) {
-          InterfaceVertex vertex{};
-          vertex.position[0] = p.x;
-          vertex.position[1] = p.y;
-          vertex.uv[0] = p.x / size.x;
-          vertex.uv[1] = 1.0f - p.y / size.y;  // the cache's rows run from the bottom
-          for (float& channel : vertex.colour) channel = 1.0f;
-          interfaceScratch.push_back(vertex);
-        }
-        if (runs.empty())
-          runs.push_back({0, 0, uiCache.texture, false, glm::ivec4(0), false, true, true});
-        runs.back().quadCount++;
-        x = end;
-      }
-    DrawInterfaceRuns(runs, drawable, false, stats, true);
+      if (runs.back().quadCount == 0) runs.pop_back();
+    }
+    if (!runs.empty()) DrawInterfaceRuns(runs, drawable, false, stats, true);
   }
 
   // Draws the quads in interfaceScratch by runs, onto the bound target. Into the cache (`intoCache`), colour is
