@@ -230,6 +230,7 @@ struct Renderer::Impl {
     bool filled = false;            // the texture holds them
   } uiCache;
   bool interfaceCaching = true;
+  std::vector<uint8_t> cacheTiles;  // this frame's, by CacheTiles
   uint64_t textureChanges = 0;  // counts texture creations, updates and removals: a cached interface may show any
 
   glm::ivec2 lastDrawable{0};
@@ -1329,7 +1330,8 @@ struct Renderer::Impl {
       return;
     }
 
-    // Held still for a frame: drawn once more into the cache, and from then on shown from it.
+    // Held still for a few frames: drawn once more into the cache, and from then on shown from it. (Filling it
+    // costs a copy over the screen besides, which an interface that changes again at once would not repay.)
     InterfaceCache& c = uiCache;
     const bool same = c.sameFrames > 0 && c.scale == scale && c.drawable == drawable && c.textures == textureChanges &&
                       SameQuads(c.quads, interfaceQuads);
@@ -1343,7 +1345,8 @@ struct Renderer::Impl {
     } else {
       c.sameFrames++;
     }
-    if (!interfaceCaching || !same || (!c.filled && !BindInterfaceCache(drawable))) {
+    const bool steady = same && (c.filled || c.sameFrames > kSteadyFrames);
+    if (!interfaceCaching || !steady || !CachePays(drawable) || (!c.filled && !BindInterfaceCache(drawable))) {
       DrawInterfaceRuns(runs, drawable, false, stats);
       return;
     }
@@ -1357,6 +1360,8 @@ struct Renderer::Impl {
     }
     ShowInterfaceCache(drawable, stats);
   }
+
+  static constexpr int kSteadyFrames = 3;  // frames alike in a row before the cache is filled
 
   static bool SameQuads(const std::vector<OverlayQuad>& a, const std::vector<OverlayQuad>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const OverlayQuad& x, const OverlayQuad& y) {
@@ -1389,14 +1394,14 @@ struct Renderer::Impl {
     return true;
   }
 
-  // Lays the cache over the frame where the interface drew anything: tiles of the screen that some quad
-  // reaches, merged along their rows. Tiles wholly inside an opaque part are copied without blending (the cache
-  // is opaque there, so blending would change nothing).
-  void ShowInterfaceCache(glm::ivec2 drawable, RenderStats& stats) {
-    constexpr int kTile = 16;
-    constexpr uint8_t kBlended = 1, kOpaque = 2;
+  // The screen in tiles for laying the cache over it: those some quad of interfaceScratch reaches (kBlended),
+  // and of those the ones wholly inside an opaque part (kOpaque). Returns how many tiles are reached.
+  static constexpr int kCacheTile = 16;
+  static constexpr uint8_t kBlended = 1, kOpaque = 2;
+  size_t CacheTiles(glm::ivec2 drawable, std::vector<uint8_t>& tiles) const {
+    constexpr int kTile = kCacheTile;
     const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
-    std::vector<uint8_t> tiles(size_t(cols) * size_t(rows), 0);
+    tiles.assign(size_t(cols) * size_t(rows), 0);
     auto mark = [&](int x0, int y0, int x1, int y1, uint8_t state) {
       for (int y = std::max(y0, 0); y < std::min(y1, rows); ++y)
         for (int x = std::max(x0, 0); x < std::min(x1, cols); ++x) tiles[size_t(y) * size_t(cols) + size_t(x)] = state;
@@ -1413,6 +1418,27 @@ struct Renderer::Impl {
     }
     for (const glm::ivec4& o : cover.occluders)  // the tiles wholly inside
       mark((o.x + kTile - 1) / kTile, (o.y + kTile - 1) / kTile, o.z / kTile, o.w / kTile, kOpaque);
+    return size_t(std::count_if(tiles.begin(), tiles.end(), [](uint8_t t) { return t != 0; }));
+  }
+
+  // Whether showing the interface from the cache costs less than drawing it: its quads must cover the pixels it
+  // reaches more than once (most of all an open panel over a dimmed screen); the copy's own tiles take about
+  // as long per pixel as one blended layer.
+  bool CachePays(glm::ivec2 drawable) {
+    double drawn = 0.0;
+    for (const OverlayQuad& q : cover.quads) drawn += std::abs(double(q.size.x) * double(q.size.y));
+    drawn *= double(coverScale) * double(coverScale);
+    const double reached = double(CacheTiles(drawable, cacheTiles)) * kCacheTile * kCacheTile;
+    return drawn > reached;
+  }
+
+  // Lays the cache over the frame where the interface drew anything (the tiles CachePays found), merged along
+  // their rows. Tiles wholly inside an opaque part are copied without blending (the cache is opaque there, so
+  // blending would change nothing).
+  void ShowInterfaceCache(glm::ivec2 drawable, RenderStats& stats) {
+    constexpr int kTile = kCacheTile;
+    const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
+    const std::vector<uint8_t>& tiles = cacheTiles;
     interfaceScratch.clear();
     std::vector<InterfaceRun> runs;
     const glm::vec2 size(drawable);

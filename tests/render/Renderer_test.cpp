@@ -456,7 +456,7 @@ TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAt
   Draw(frame);
   const std::vector<uint8_t> direct = pixels_;
   renderer_->SetInterfaceCache(true);
-  for (int k = 0; k < 3; ++k) Draw(frame);
+  for (int k = 0; k < 4; ++k) Draw(frame);
   EXPECT_TRUE(renderer_->Stats().interfaceFromCache);
   int worst = 0;
   for (size_t i = 0; i < direct.size(); ++i) worst = std::max(worst, std::abs(int(direct[i]) - int(pixels_[i])));
@@ -468,7 +468,7 @@ TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAt
   EXPECT_GT(At(200, 250).r, 0.9f);
   EXPECT_LT(At(200, 250).g, 0.1f);
 
-  for (int k = 0; k < 2; ++k) Draw(frame);
+  for (int k = 0; k < 3; ++k) Draw(frame);
   EXPECT_TRUE(renderer_->Stats().interfaceFromCache);
   for (size_t i = 0; i < texels.size(); i += 4) texels[i] = 0;  // white turns to cyan: under red, black
   ASSERT_TRUE(renderer_->UpdateTexture(texture, 0, 0, 8, 8, texels.data()));
