@@ -238,7 +238,12 @@ fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name
 constexpr float kFogStart = 40.0f;
 constexpr float kFarSceneryDistance = kFogStart + 6.0f;
 
-using TileMeshes = std::vector<std::shared_ptr<const fw::MeshData>>;
+// A tile of scenery: drawn at its centre, with an optional lighter model for the distance.
+struct SceneryTileMeshes {
+  vec3 centre{0.0f};
+  std::shared_ptr<const fw::MeshData> near, far;
+};
+using TileMeshes = std::vector<SceneryTileMeshes>;
 
 // Splits a mesh into square tiles of `tile` world units by triangle centre. The renderer culls whole draws by
 // their bounds (the view and the shadow box), so a whole-island mesh would be transformed and shadow-tested
@@ -268,47 +273,18 @@ TileMeshes SplitIntoTiles(const fw::MeshData& mesh, float tile) {
   TileMeshes result;
   for (auto& [key, data] : tiles) {
     data.cellSize = mesh.cellSize;
-    result.push_back(std::make_shared<const fw::MeshData>(std::move(data)));
+    result.push_back({vec3(0.0f), std::make_shared<const fw::MeshData>(std::move(data)), nullptr});
   }
   return result;
 }
 
-// Replaces the single renderer of `object` by one child renderer per tile, with the same material. The tiles
-// of an island are made once for the program's life.
-void DrawInTiles(fw::Engine& e, fw::GameObject& object, float tile) {
-  fw::MeshRenderer* whole = object.GetComponent<fw::MeshRenderer>();
-  if (!whole || !whole->mesh) return;
-  static std::map<const fw::MeshData*, TileMeshes> cache;
-  TileMeshes& tiles = cache[whole->mesh.get()];
-  if (tiles.empty()) tiles = SplitIntoTiles(*whole->mesh, tile);
-  int n = 0;
-  for (const auto& mesh : tiles) {
-    fw::GameObject& part = e.CreateObject(object.name + "_Tile_" + std::to_string(++n), &object);
-    fw::MeshRenderer& r = part.AddComponent<fw::MeshRenderer>();
-    r.mesh = mesh;
-    r.material = whole->material;
-  }
-  whole->SetEnabled(false);
-}
-
-// Replaces the trees' single renderer by one per tile of `tile` metres, each with the lighter models for the
-// distance: beyond the fog's start the trees are many and small on screen, and their triangles, not their
-// pixels, are what a software rasteriser pays for. The tiles of an island are made once for the program's life.
-void DrawTreesInTiles(fw::Engine& e, fw::GameObject& object, const IslandTerrain& terrain, float tile, float farDistance) {
+// Replaces the single renderer of `object` by one child renderer per tile, with the same material; far models
+// are drawn beyond `farDistance`.
+void DrawTiles(fw::Engine& e, fw::GameObject& object, const TileMeshes& tiles, float farDistance = 0.0f) {
   fw::MeshRenderer* whole = object.GetComponent<fw::MeshRenderer>();
   if (!whole) return;
-  struct Tile {
-    vec3 centre;
-    std::shared_ptr<const fw::MeshData> near, far;
-  };
-  static std::map<const IslandTerrain*, std::vector<Tile>> cache;
-  std::vector<Tile>& tiles = cache[&terrain];
-  if (tiles.empty())
-    for (content::SceneryTile& t : terrain.TreeTiles(tile))
-      tiles.push_back({t.centre, std::make_shared<const fw::MeshData>(std::move(t.near)),
-                       std::make_shared<const fw::MeshData>(std::move(t.far))});
   int n = 0;
-  for (const Tile& t : tiles) {
+  for (const SceneryTileMeshes& t : tiles) {
     fw::GameObject& part = e.CreateObject(object.name + "_Tile_" + std::to_string(++n), &object);
     part.transform().SetLocalPosition(t.centre);
     fw::MeshRenderer& r = part.AddComponent<fw::MeshRenderer>();
@@ -318,6 +294,29 @@ void DrawTreesInTiles(fw::Engine& e, fw::GameObject& object, const IslandTerrain
     r.material = whole->material;
   }
   whole->SetEnabled(false);
+}
+
+// Tiles of an island's mesh, made once for the program's life.
+void DrawInTiles(fw::Engine& e, fw::GameObject& object, float tile) {
+  fw::MeshRenderer* whole = object.GetComponent<fw::MeshRenderer>();
+  if (!whole || !whole->mesh) return;
+  static std::map<const fw::MeshData*, TileMeshes> cache;
+  TileMeshes& tiles = cache[whole->mesh.get()];
+  if (tiles.empty()) tiles = SplitIntoTiles(*whole->mesh, tile);
+  DrawTiles(e, object, tiles);
+}
+
+// The trees by tiles of `tile` metres, each with the lighter models for the distance: beyond the fog's start
+// the trees are many and small on screen, and their triangles, not their pixels, are what a software rasteriser
+// pays for. Made once per island for the program's life.
+void DrawTreesInTiles(fw::Engine& e, fw::GameObject& object, const IslandTerrain& terrain, float tile, float farDistance) {
+  static std::map<const IslandTerrain*, TileMeshes> cache;
+  TileMeshes& tiles = cache[&terrain];
+  if (tiles.empty())
+    for (content::SceneryTile& t : terrain.TreeTiles(tile))
+      tiles.push_back({t.centre, std::make_shared<const fw::MeshData>(std::move(t.near)),
+                       std::make_shared<const fw::MeshData>(std::move(t.far))});
+  DrawTiles(e, object, tiles, farDistance);
 }
 
 struct World {
