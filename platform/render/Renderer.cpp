@@ -121,6 +121,14 @@ struct Renderer::Impl {
     glm::vec3 lo{0.0f}, hi{0.0f};
   };
   static constexpr float kCellSize = 4.0f;
+  // A cell's bounding sphere in the world, for a model matrix whose largest axis scale is `scale`.
+  struct Sphere {
+    glm::vec3 centre;
+    float radius;
+  };
+  static Sphere CellSphere(const glm::mat4& model, const Cell& cell, float scale) {
+    return {glm::vec3(model * glm::vec4((cell.lo + cell.hi) * 0.5f, 1.0f)), 0.5f * glm::length(cell.hi - cell.lo) * scale};
+  }
   static constexpr size_t kBatchedCasterTriangles = 512;
   static constexpr size_t kOutlinedTriangles = 16384;
   struct Mesh {
@@ -639,8 +647,7 @@ struct Renderer::Impl {
         // or casts where no view looks, and each of those triangles would still be shaded and rasterised.
         shadowRuns.clear();
         for (const Cell& cell : m->cells) {
-          const glm::vec3 c(item.model * glm::vec4((cell.lo + cell.hi) * 0.5f, 1.0f));
-          const float radius = 0.5f * glm::length(cell.hi - cell.lo) * scale;
+          const auto [c, radius] = CellSphere(item.model, cell, scale);
           if (!frustum.Sees(c, radius) || !shadowSeen(c, radius)) continue;
           if (!m->corners.empty()) {
             MarkTriangles(setup, mvp, *m, size_t(cell.first), size_t(cell.first + cell.count));
@@ -648,22 +655,15 @@ struct Renderer::Impl {
             const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
             setup.MarkCaster(a, b);
           }
-          if (!shadowRuns.empty() && shadowRuns.back().first + shadowRuns.back().count == cell.first)
-            shadowRuns.back().count += cell.count;
-          else
-            shadowRuns.push_back({cell.first, cell.count});
+          AppendRun(shadowRuns, cell);
         }
         if (shadowRuns.empty()) continue;
         if (item.material.doubleSided) glDisable(GL_CULL_FACE);
         glUniformMatrix4fv(depthMvp, 1, GL_FALSE, glm::value_ptr(mvp));
         glBindVertexArray(m->vao);
-        for (const IndexRun& run : shadowRuns) {
-          glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
-                         reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
-          stats.drawCalls++;
-          stats.shadowDrawCalls++;
-          stats.shadowTriangles += run.count / 3;
-        }
+        stats.shadowTriangles += DrawRuns(shadowRuns);
+        stats.drawCalls += int(shadowRuns.size());
+        stats.shadowDrawCalls += int(shadowRuns.size());
         if (item.material.doubleSided) glEnable(GL_CULL_FACE);
         continue;
       }
@@ -759,6 +759,22 @@ struct Renderer::Impl {
   struct IndexRun {
     GLsizei first, count;
   };
+  // Adds a cell's triangles to `runs`, in one run with the last when they follow on from it.
+  static void AppendRun(std::vector<IndexRun>& runs, const Cell& cell) {
+    if (!runs.empty() && runs.back().first + runs.back().count == cell.first)
+      runs.back().count += cell.count;
+    else
+      runs.push_back({cell.first, cell.count});
+  }
+  // Draws runs of the bound mesh's index buffer; returns their triangles.
+  static int DrawRuns(const std::vector<IndexRun>& runs) {
+    int triangles = 0;
+    for (const IndexRun& run : runs) {
+      glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
+      triangles += run.count / 3;
+    }
+    return triangles;
+  }
   std::vector<std::vector<IndexRun>> runScratch;  // a frame's cell runs, per camera
   std::vector<IndexRun> shadowRuns;               // one caster's cells in the shadow pass
   struct Entry {
@@ -808,12 +824,8 @@ struct Renderer::Impl {
       triangles = m.indexCount / 3;
     } else {
       glBindVertexArray(m.vao);
-      for (const IndexRun& run : runScratch[size_t(runs)]) {
-        glDrawElements(GL_TRIANGLES, run.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(size_t(run.first) * sizeof(uint32_t)));
-        stats.drawCalls++;
-        triangles += run.count / 3;
-      }
+      triangles = DrawRuns(runScratch[size_t(runs)]);
+      stats.drawCalls += int(runScratch[size_t(runs)].size());
     }
     stats.triangles += triangles;
     if (variant & kShadowed) stats.lookupTriangles += triangles;
@@ -1015,31 +1027,20 @@ struct Renderer::Impl {
       const int parts[2] = {int(runScratch.size()), int(runScratch.size()) + 1};  // [0] plain, [1] shadowed
       runScratch.emplace_back();
       runScratch.emplace_back();
-      int last = -1;
       for (const Cell& cell : m->cells) {
-        const glm::vec3 c(item.model * glm::vec4((cell.lo + cell.hi) * 0.5f, 1.0f));
-        const float radius = 0.5f * glm::length(cell.hi - cell.lo) * scale;
-        if (!frustum.Sees(c, radius)) {
-          last = -1;
-          continue;
-        }
+        const auto [c, radius] = CellSphere(item.model, cell, scale);
+        if (!frustum.Sees(c, radius)) continue;
         int part = 0;
         if (receives && shadow.box.Sees(c, radius)) {
           const auto [a, b] = shadow.Bounds(item.model, cell.lo, cell.hi);
           const bool shaded = shadow.MayBeShaded(a, b, item.material.castShadows);
           if (shaded && byTriangle) {
             SplitShadedCell(shadow, item.model, *m, cell);
-            last = -1;
             continue;
           }
           part = shaded ? 1 : 0;
         }
-        std::vector<IndexRun>& runs = runScratch[size_t(parts[part])];
-        if (last == part && !runs.empty() && runs.back().first + runs.back().count == cell.first)
-          runs.back().count += cell.count;
-        else
-          runs.push_back({cell.first, cell.count});
-        last = part;
+        AppendRun(runScratch[size_t(parts[part])], cell);
       }
       const float distance = glm::distance(centre, eye);
       if (!runScratch[size_t(parts[0])].empty()) list.push_back({&item, m, distance, false, parts[0]});
@@ -1347,14 +1348,14 @@ struct Renderer::Impl {
     }
     const bool steady = same && (c.filled || c.sameFrames > kSteadyFrames);
     if (!interfaceCaching || !steady || !CachePays(drawable) || (!c.filled && !BindInterfaceCache(drawable))) {
-      DrawInterfaceRuns(runs, drawable, false, stats);
+      DrawInterfaceRuns(runs, drawable, Layering::OntoFrame, stats);
       return;
     }
     if (!c.filled) {
       glDisable(GL_SCISSOR_TEST);
       glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawInterfaceRuns(runs, drawable, true, stats);
+      DrawInterfaceRuns(runs, drawable, Layering::IntoCache, stats);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       c.filled = true;
     }
@@ -1469,20 +1470,24 @@ struct Renderer::Impl {
         }
       if (runs.back().quadCount == 0) runs.pop_back();
     }
-    if (!runs.empty()) DrawInterfaceRuns(runs, drawable, false, stats, true);
+    if (!runs.empty()) DrawInterfaceRuns(runs, drawable, Layering::CacheOntoFrame, stats);
   }
 
-  // Draws the quads in interfaceScratch by runs, onto the bound target. Into the cache (`intoCache`), colour is
-  // kept premultiplied and coverage adds up in alpha; `premultiplied` sources (the cache) are laid over as such.
-  void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, bool intoCache,
-                         RenderStats& stats, bool premultiplied = false) {
+  // How interface quads are blended onto the bound target: the layers onto the frame; the layers into the
+  // cache, where colour is kept premultiplied and coverage adds up in alpha; the cache (premultiplied) onto the
+  // frame.
+  enum class Layering { OntoFrame, IntoCache, CacheOntoFrame };
+
+  // Draws the quads in interfaceScratch by runs, onto the bound target.
+  void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, Layering layering,
+                         RenderStats& stats) {
     glViewport(0, 0, drawable.x, drawable.y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
-    if (intoCache)
+    if (layering == Layering::IntoCache)
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    else if (premultiplied)
+    else if (layering == Layering::CacheOntoFrame)
       glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     else
       glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -1527,7 +1532,7 @@ struct Renderer::Impl {
     glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_DEPTH_TEST);
-    if (premultiplied) stats.interfaceFromCache = true;
+    if (layering == Layering::CacheOntoFrame) stats.interfaceFromCache = true;
   }
 };
 
