@@ -397,12 +397,19 @@ struct PhysicsWorld::Impl {
   void SyncMovers();
   // `chainStamp` is the chain stamp of the proxy's transform (Transform::chainStamp()).
   void SyncProxy(Proxy& p, uint64_t chainStamp);
-  void EnsureSynced() {
+  // Brings the world up to date for a query that can only meet colliders on `layers`: between full syncs, the
+  // movers are synced when one of them is on those layers (a ray at the ground need not wait for the herd).
+  void EnsureSynced(uint32_t layers = ~0u) {
     if (changed || reclassify) {
       Sync();
-    } else if (!(synced == Now())) {
+    } else if (!(synced == Now()) && MoverOn(layers)) {
       SyncMovers();
     }
+  }
+  bool MoverOn(uint32_t layers) const {
+    for (const Proxy* p : movers)
+      if (((1u << (p->layer & 31)) | (1u << (p->object->layer & 31))) & layers) return true;
+    return false;
   }
   void Pull();
   void Gather();
@@ -992,7 +999,7 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const float len = glm::length(direction);
   if (!(maxDistance >= 0.0f) || !(len > 1e-12f) || !std::isfinite(len)) return false;
   Impl& im = *impl_;
-  im.EnsureSynced();
+  im.EnsureSynced(static_cast<uint32_t>(layerMask));
   const glm::vec3 dir = direction / len;
   const btVector3 from = ToBt(origin);
   const btScalar length = im.RayLength(from, maxDistance);
@@ -1012,7 +1019,7 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   const float len = glm::length(direction);
   if (!(maxDistance >= 0.0f) || !(len > 1e-12f) || !std::isfinite(len)) return out;
   Impl& im = *impl_;
-  im.EnsureSynced();
+  im.EnsureSynced(static_cast<uint32_t>(layerMask));
   const glm::vec3 dir = direction / len;
   const btVector3 from = ToBt(origin);
   const btScalar length = im.RayLength(from, maxDistance);

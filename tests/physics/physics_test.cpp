@@ -248,6 +248,8 @@ TEST_F(PhysicsTest, RaysBetweenStepsSeeMovedBodiesAndCollidersThatMovedBefore) {
   EXPECT_EQ(first(), "Far");
   body.transform().SetLocalPosition({4, 0, 0});
   frameWithoutStep();
+  // A ray that cannot meet the body leaves it to be synced by the next one that can.
+  EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {1, 0, 0}, Physics::kInfinity, 1 << 5));
   EXPECT_EQ(first(), "Body");
   pole.transform().SetLocalPosition({2, 0, 0});
   frameWithoutStep();
