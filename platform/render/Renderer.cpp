@@ -20,6 +20,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numeric>
 #include <limits>
 
 namespace fw {
@@ -223,22 +224,29 @@ struct Renderer::Impl {
   float worldScale = kDefaultWorldScale;
   bool fineLookups = true;
 
-  // The interface as drawn last, kept while it holds still: an open panel's layers (dimmer, panel, rows, their
-  // contents) blend every pixel several times over, and a panel that stays the same from frame to frame is then
-  // shown by one copy per pixel instead. Premultiplied colour, rows from the bottom as GL draws them.
+  // The parts of the interface that hold still, as drawn last, kept: an open panel's layers (dimmer, panel, rows,
+  // their contents) blend every pixel several times over, and a panel or a battle screen that stays the same from
+  // frame to frame is then shown by one copy per pixel instead, with what moves (a marker, a bar being filled, a
+  // label following the world) drawn over it. Premultiplied colour, rows from the bottom as GL draws them.
   struct InterfaceCache {
     GLuint fbo = 0, texture = 0;
     glm::ivec2 allocated{0};
     bool broken = false;            // the context refused the target: always draw the interface
-    std::vector<OverlayQuad> quads;  // the interface it stands for, overlays included
+    std::vector<OverlayQuad> quads;  // the pieces it stands for, in drawing order
+    std::vector<bool> opaque;        // for each, whether it was drawn without blending
     float scale = 0.0f;
     glm::ivec2 drawable{0};
     uint64_t textures = 0;          // textureChanges when it was drawn
-    int sameFrames = 0;             // frames in a row that drew `quads`
+    int sameFrames = 0;             // frames in a row that kept `quads`
     bool filled = false;            // the texture holds them
   } uiCache;
   bool interfaceCaching = true;
   std::vector<uint8_t> cacheTiles;  // this frame's, by CacheTiles
+  // This frame's pieces of cover.quads by index: those shown from the cache, and those drawn over it.
+  std::vector<size_t> cachedPieces, directPieces;
+  // The last frame's pieces, by PieceKey, sorted, each with the number of frames in a row that drew it.
+  std::vector<std::pair<uint64_t, int>> lastPieceKeys, pieceKeys;
+  std::vector<uint8_t> directTiles;
   uint64_t textureChanges = 0;  // counts texture creations, updates and removals: a cached interface may show any
 
   glm::ivec2 lastDrawable{0};
@@ -1319,25 +1327,42 @@ struct Renderer::Impl {
     litCurrent = -1;
   }
 
+  // How interface quads are blended onto the bound target: the layers onto the frame; the layers into the
+  // cache, where colour is kept premultiplied and coverage adds up in alpha; the cache (premultiplied) onto the
+  // frame.
+  enum class Layering { OntoFrame, IntoCache, CacheOntoFrame };
+
   void DrawInterface(glm::ivec2 drawable, RenderStats& stats) {
     const float scale = coverScale;
-    interfaceScratch.clear();
-    std::vector<InterfaceRun> runs;
-    for (size_t k = 0; k < cover.quads.size(); ++k)
-      AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), !cover.opaque[k], scale, drawable, runs);
-    if (runs.empty()) {
-      uiCache.sameFrames = 0;
-      uiCache.filled = false;
+    InterfaceCache& c = uiCache;
+    if (cover.quads.empty()) {
+      c.sameFrames = 0;
+      c.filled = false;
+      lastPieceKeys.clear();
       return;
     }
+    auto drawAll = [&] {
+      directPieces.resize(cover.quads.size());
+      std::iota(directPieces.begin(), directPieces.end(), size_t(0));
+      DrawPieces(directPieces, drawable, Layering::OntoFrame, stats);
+    };
+    if (!interfaceCaching) {
+      drawAll();
+      return;
+    }
+    SplitStillPieces(drawable);
 
     // Held still for a few frames: drawn once more into the cache, and from then on shown from it. (Filling it
     // costs a copy over the screen besides, which an interface that changes again at once would not repay.)
-    InterfaceCache& c = uiCache;
     const bool same = c.sameFrames > 0 && c.scale == scale && c.drawable == drawable && c.textures == textureChanges &&
-                      SameQuads(c.quads, interfaceQuads);
+                      CacheHoldsStillPieces();
     if (!same) {
-      c.quads = interfaceQuads;
+      c.quads.clear();
+      c.opaque.clear();
+      for (size_t k : cachedPieces) {
+        c.quads.push_back(cover.quads[k]);
+        c.opaque.push_back(cover.opaque[k]);
+      }
       c.scale = scale;
       c.drawable = drawable;
       c.textures = textureChanges;
@@ -1347,29 +1372,121 @@ struct Renderer::Impl {
       c.sameFrames++;
     }
     const bool steady = same && (c.filled || c.sameFrames > kSteadyFrames);
-    if (!interfaceCaching || !steady || !CachePays(drawable) || (!c.filled && !BindInterfaceCache(drawable))) {
-      DrawInterfaceRuns(runs, drawable, Layering::OntoFrame, stats);
+    if (cachedPieces.empty() || !steady || !CachePays(drawable) || (!c.filled && !BindInterfaceCache(drawable))) {
+      drawAll();
       return;
     }
     if (!c.filled) {
       glDisable(GL_SCISSOR_TEST);
       glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
       glClear(GL_COLOR_BUFFER_BIT);
-      DrawInterfaceRuns(runs, drawable, Layering::IntoCache, stats);
+      DrawPieces(cachedPieces, drawable, Layering::IntoCache, stats);
       glBindFramebuffer(GL_FRAMEBUFFER, 0);
       c.filled = true;
     }
     ShowInterfaceCache(drawable, stats);
+    if (!directPieces.empty()) DrawPieces(directPieces, drawable, Layering::OntoFrame, stats);
   }
 
-  static constexpr int kSteadyFrames = 3;  // frames alike in a row before the cache is filled
+  // A piece counts as still once this many frames in a row have drawn it alike: what moves with the world's fixed
+  // steps holds still for a frame or two between them, and would otherwise go in and out of the cache.
+  static constexpr int kStillFrames = 6;
+  // Frames in a row that keep the same still pieces before the cache is filled.
+  static constexpr int kSteadyFrames = 1;
 
-  static bool SameQuads(const std::vector<OverlayQuad>& a, const std::vector<OverlayQuad>& b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const OverlayQuad& x, const OverlayQuad& y) {
-      return x.position == y.position && x.size == y.size && x.rotation == y.rotation && x.colour == y.colour &&
-             x.texture.value == y.texture.value && x.uvRect == y.uvRect && x.fill == y.fill &&
-             x.fillAmount == y.fillAmount && x.fillReverse == y.fillReverse && x.scissor == y.scissor;
-    });
+  // Draws the pieces of cover.quads at `pieces`, in their order, onto the bound target.
+  void DrawPieces(const std::vector<size_t>& pieces, glm::ivec2 drawable, Layering layering, RenderStats& stats) {
+    const float scale = coverScale;
+    interfaceScratch.clear();
+    std::vector<InterfaceRun> runs;
+    for (size_t k : pieces)
+      AddQuad(cover.quads[k], Nearest(interfaceQuads[cover.source[k]], scale), !cover.opaque[k], scale, drawable, runs);
+    if (!runs.empty()) DrawInterfaceRuns(runs, drawable, layering, stats);
+  }
+
+  static bool SameQuad(const OverlayQuad& x, const OverlayQuad& y) {
+    return x.position == y.position && x.size == y.size && x.rotation == y.rotation && x.colour == y.colour &&
+           x.texture.value == y.texture.value && x.uvRect == y.uvRect && x.fill == y.fill &&
+           x.fillAmount == y.fillAmount && x.fillReverse == y.fillReverse && x.scissor == y.scissor;
+  }
+
+  bool CacheHoldsStillPieces() const {
+    const InterfaceCache& c = uiCache;
+    if (c.quads.size() != cachedPieces.size()) return false;
+    for (size_t i = 0; i < cachedPieces.size(); ++i)
+      if (c.opaque[i] != cover.opaque[cachedPieces[i]] || !SameQuad(c.quads[i], cover.quads[cachedPieces[i]])) return false;
+    return true;
+  }
+
+  // Stands for a piece as drawn, to find it again the next frame (a match only makes it worth caching: what the
+  // cache holds is compared in full).
+  static uint64_t PieceKey(const OverlayQuad& q, bool opaque) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](float v) {
+      uint32_t bits;
+      std::memcpy(&bits, &v, sizeof bits);
+      h = (h ^ bits) * 1099511628211ull;
+    };
+    for (float v : {q.position.x, q.position.y, q.size.x, q.size.y, q.rotation, q.colour.r, q.colour.g, q.colour.b,
+                    q.colour.a, q.uvRect.x, q.uvRect.y, q.uvRect.z, q.uvRect.w, q.fillAmount})
+      mix(v);
+    h = (h ^ q.texture.value) * 1099511628211ull;
+    h = (h ^ (uint64_t(q.fill) << 2 | uint64_t(q.fillReverse) << 1 | uint64_t(opaque))) * 1099511628211ull;
+    if (q.scissor)
+      for (int k = 0; k < 4; ++k) mix((*q.scissor)[k]);
+    return h;
+  }
+
+  // The drawable pixels [x0, y0, x1, y1), y down, that a piece may touch.
+  static glm::vec4 PieceBounds(const OverlayQuad& q, float scale) {
+    const glm::vec2 size = q.size * scale, centre = q.position * scale + size * 0.5f;
+    const float c = std::abs(std::cos(q.rotation)), s = std::abs(std::sin(q.rotation));
+    const glm::vec2 half = 0.5f * glm::vec2(std::abs(size.x) * c + std::abs(size.y) * s, std::abs(size.x) * s + std::abs(size.y) * c);
+    return {std::floor(centre.x - half.x), std::floor(centre.y - half.y), std::ceil(centre.x + half.x), std::ceil(centre.y + half.y)};
+  }
+
+  static constexpr int kCacheTile = 16;
+  // The cache tiles [x0, y0, x1, y1) that pixel bounds reach, within a screen of `cols` x `rows` tiles.
+  static glm::ivec4 TilesReached(const glm::vec4& b, int cols, int rows) {
+    return {std::clamp(int(b.x) / kCacheTile, 0, cols), std::clamp(int(b.y) / kCacheTile, 0, rows),
+            std::clamp((int(b.z) + kCacheTile - 1) / kCacheTile, 0, cols),
+            std::clamp((int(b.w) + kCacheTile - 1) / kCacheTile, 0, rows)};
+  }
+
+  // Sorts this frame's pieces into those shown from the cache (drawn alike the last frame) and those drawn
+  // directly. A still piece that lies over one drawn directly before it is drawn directly too: the cache is laid
+  // beneath everything drawn directly, and that piece must stay on top.
+  void SplitStillPieces(glm::ivec2 drawable) {
+    const size_t n = cover.quads.size();
+    cachedPieces.clear();
+    directPieces.clear();
+    pieceKeys.resize(n);
+    for (size_t k = 0; k < n; ++k) {
+      const uint64_t key = PieceKey(cover.quads[k], cover.opaque[k]);
+      auto it = std::lower_bound(lastPieceKeys.begin(), lastPieceKeys.end(), std::make_pair(key, 0));
+      pieceKeys[k] = {key, it != lastPieceKeys.end() && it->first == key ? it->second + 1 : 1};
+    }
+    const int cols = (drawable.x + kCacheTile - 1) / kCacheTile, rows = (drawable.y + kCacheTile - 1) / kCacheTile;
+    directTiles.assign(size_t(cols) * size_t(rows), 0);
+    for (size_t k = 0; k < n; ++k) {
+      const glm::ivec4 t = TilesReached(PieceBounds(cover.quads[k], coverScale), cols, rows);
+      bool still = pieceKeys[k].second >= kStillFrames;
+      for (int y = t.y; still && y < t.w; ++y)
+        for (int x = t.x; x < t.z; ++x)
+          if (directTiles[size_t(y) * size_t(cols) + size_t(x)]) {
+            still = false;
+            break;
+          }
+      if (still) {
+        cachedPieces.push_back(k);
+        continue;
+      }
+      directPieces.push_back(k);
+      for (int y = t.y; y < t.w; ++y)
+        for (int x = t.x; x < t.z; ++x) directTiles[size_t(y) * size_t(cols) + size_t(x)] = 1;
+    }
+    lastPieceKeys = pieceKeys;
+    std::sort(lastPieceKeys.begin(), lastPieceKeys.end());
   }
 
   // True when the cache's target of `size` pixels is bound for drawing.
@@ -1395,30 +1512,25 @@ struct Renderer::Impl {
     return true;
   }
 
-  // The screen in tiles for laying the cache over it: those some quad of interfaceScratch reaches (kBlended),
-  // and of those the ones wholly inside an opaque part (kOpaque). Returns how many tiles are reached.
-  static constexpr int kCacheTile = 16;
+  // The screen in tiles for laying the cache over it: those some cached piece reaches (kBlended), and of those the
+  // ones wholly inside a piece drawn without blending (kOpaque). Returns how many tiles are reached.
   static constexpr uint8_t kBlended = 1, kOpaque = 2;
   size_t CacheTiles(glm::ivec2 drawable, std::vector<uint8_t>& tiles) const {
     constexpr int kTile = kCacheTile;
     const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
     tiles.assign(size_t(cols) * size_t(rows), 0);
-    auto mark = [&](int x0, int y0, int x1, int y1, uint8_t state) {
-      for (int y = std::max(y0, 0); y < std::min(y1, rows); ++y)
-        for (int x = std::max(x0, 0); x < std::min(x1, cols); ++x) tiles[size_t(y) * size_t(cols) + size_t(x)] = state;
+    auto mark = [&](const glm::ivec4& t, uint8_t state) {
+      for (int y = t.y; y < t.w; ++y)
+        for (int x = t.x; x < t.z; ++x) tiles[size_t(y) * size_t(cols) + size_t(x)] = state;
     };
-    for (size_t v = 0; v + 3 < interfaceScratch.size(); v += 4) {
-      glm::vec2 lo(std::numeric_limits<float>::max()), hi(std::numeric_limits<float>::lowest());
-      for (size_t k = v; k < v + 4; ++k) {
-        const glm::vec2 p(interfaceScratch[k].position[0], interfaceScratch[k].position[1]);
-        lo = glm::min(lo, p);
-        hi = glm::max(hi, p);
-      }
-      mark(int(std::floor(lo.x)) / kTile, int(std::floor(lo.y)) / kTile, (int(std::ceil(hi.x)) + kTile - 1) / kTile,
-           (int(std::ceil(hi.y)) + kTile - 1) / kTile, kBlended);
+    for (size_t k : cachedPieces) mark(TilesReached(PieceBounds(cover.quads[k], coverScale), cols, rows), kBlended);
+    for (size_t k : cachedPieces) {
+      if (!cover.opaque[k]) continue;
+      const glm::vec4 b = PieceBounds(cover.quads[k], coverScale);  // upright: exact
+      mark({std::clamp((int(b.x) + kTile - 1) / kTile, 0, cols), std::clamp((int(b.y) + kTile - 1) / kTile, 0, rows),
+            std::clamp(int(b.z) / kTile, 0, cols), std::clamp(int(b.w) / kTile, 0, rows)},
+           kOpaque);
     }
-    for (const glm::ivec4& o : cover.occluders)  // the tiles wholly inside
-      mark((o.x + kTile - 1) / kTile, (o.y + kTile - 1) / kTile, o.z / kTile, o.w / kTile, kOpaque);
     return size_t(std::count_if(tiles.begin(), tiles.end(), [](uint8_t t) { return t != 0; }));
   }
 
@@ -1427,7 +1539,7 @@ struct Renderer::Impl {
   // as long per pixel as one blended layer.
   bool CachePays(glm::ivec2 drawable) {
     double drawn = 0.0;
-    for (const OverlayQuad& q : cover.quads) drawn += std::abs(double(q.size.x) * double(q.size.y));
+    for (size_t k : cachedPieces) drawn += std::abs(double(cover.quads[k].size.x) * double(cover.quads[k].size.y));
     drawn *= double(coverScale) * double(coverScale);
     const double reached = double(CacheTiles(drawable, cacheTiles)) * kCacheTile * kCacheTile;
     return drawn > reached;
@@ -1473,10 +1585,6 @@ struct Renderer::Impl {
     if (!runs.empty()) DrawInterfaceRuns(runs, drawable, Layering::CacheOntoFrame, stats);
   }
 
-  // How interface quads are blended onto the bound target: the layers onto the frame; the layers into the
-  // cache, where colour is kept premultiplied and coverage adds up in alpha; the cache (premultiplied) onto the
-  // frame.
-  enum class Layering { OntoFrame, IntoCache, CacheOntoFrame };
 
   // Draws the quads in interfaceScratch by runs, onto the bound target.
   void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, Layering layering,

@@ -423,14 +423,20 @@ TEST_F(RendererTest, InterfaceQuadsScaleClipAndFill) {
   EXPECT_LT(At(int(375 * k), int(100 * k)).g, 0.05f);
 }
 
-// An interface that holds still is shown from a kept copy: the same picture within rounding, and a change to
-// any quad or to a texture's texels shows in the very next frame.
-TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAtOnce) {
+// 8x8 white texels with a see-through right half.
+std::vector<uint8_t> HalfSeeThroughTexels() {
   std::vector<uint8_t> texels(8 * 8 * 4);
-  for (size_t i = 0; i < texels.size(); i += 4) {  // white, with a see-through right half
+  for (size_t i = 0; i < texels.size(); i += 4) {
     texels[i] = texels[i + 1] = texels[i + 2] = 255;
     texels[i + 3] = (i / 4) % 8 < 4 ? 255 : 100;
   }
+  return texels;
+}
+
+// An interface that holds still is shown from a kept copy: the same picture within rounding, and a change to
+// any quad or to a texture's texels shows in the very next frame.
+TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAtOnce) {
+  std::vector<uint8_t> texels = HalfSeeThroughTexels();
   const fw::TextureId texture = renderer_->CreateTexture(8, 8, texels.data());
   fw::RenderFrame frame;
   fw::CameraView cam;
@@ -456,7 +462,7 @@ TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAt
   Draw(frame);
   const std::vector<uint8_t> direct = pixels_;
   renderer_->SetInterfaceCache(true);
-  for (int k = 0; k < 4; ++k) Draw(frame);
+  for (int k = 0; k < 7; ++k) Draw(frame);
   EXPECT_TRUE(renderer_->Stats().interfaceFromCache);
   int worst = 0;
   for (size_t i = 0; i < direct.size(); ++i) worst = std::max(worst, std::abs(int(direct[i]) - int(pixels_[i])));
@@ -475,6 +481,53 @@ TEST_F(RendererTest, AnInterfaceThatHoldsStillIsShownFromItsCopyAndChangesShowAt
   Draw(frame);
   EXPECT_FALSE(renderer_->Stats().interfaceFromCache);
   EXPECT_LT(At(200, 250).Luma(), 0.05f) << "the new texels should show";
+  renderer_->DestroyTexture(texture);
+}
+
+// While some quads move, the ones that hold still are shown from the copy and the moving ones drawn over it; a
+// still quad drawn after a moving one it overlaps stays on top of it.
+TEST_F(RendererTest, MovingQuadsAreDrawnOverTheCopyOfTheStillOnesInTheirOrder) {
+  std::vector<uint8_t> texels = HalfSeeThroughTexels();
+  const fw::TextureId texture = renderer_->CreateTexture(8, 8, texels.data());
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  cam.clearColour = {0.2f, 0.5f, 0.3f, 1};
+  auto frameAt = [&](int k) {
+    fw::RenderFrame frame;
+    frame.cameras = {cam};
+    fw::OverlayQuad dimmer, label, panel, marker, badge;
+    dimmer.size = glm::vec2(size_);
+    dimmer.colour = {0, 0, 0, 0.4f};
+    label.position = {110.0f + 37.0f * float(k), 150};  // follows the world, under the panel
+    label.size = {60, 40};
+    label.colour = {1, 0, 0, 1};
+    panel.position = {100, 100};
+    panel.size = {400, 300};
+    panel.texture = texture;
+    marker.position = {560, 380.0f + 9.0f * float(k)};
+    marker.size = {30, 30};
+    marker.colour = {0, 1, 0, 0.8f};
+    badge.position = {640, 60};
+    badge.size = {120, 90};
+    badge.colour = {0.2f, 0.3f, 1, 0.6f};
+    frame.interface = {dimmer, label, panel, marker, badge};
+    return frame;
+  };
+  constexpr int kFrames = 10;
+  std::vector<std::vector<uint8_t>> direct;
+  renderer_->SetInterfaceCache(false);
+  for (int k = 0; k < kFrames; ++k) {
+    Draw(frameAt(k));
+    direct.push_back(pixels_);
+  }
+  renderer_->SetInterfaceCache(true);
+  for (int k = 0; k < kFrames; ++k) {
+    Draw(frameAt(k));
+    int worst = 0;
+    for (size_t i = 0; i < pixels_.size(); ++i) worst = std::max(worst, std::abs(int(direct[size_t(k)][i]) - int(pixels_[i])));
+    EXPECT_LE(worst, 2) << "frame " << k;
+  }
+  EXPECT_TRUE(renderer_->Stats().interfaceFromCache) << "the dimmer and the badge hold still";
   renderer_->DestroyTexture(texture);
 }
 
