@@ -21,7 +21,12 @@ uint64_t Transform::chainStamp() const {
 
 glm::mat4 Transform::WorldMatrix() const {
   const GameObject* parent = owner_->parent();
-  return parent ? parent->transform().WorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (!parent) return LocalMatrix();
+  if (worldKnown_ && chainStamp() <= worldSeen_) return world_;
+  world_ = parent->transform().WorldMatrix() * LocalMatrix();
+  worldSeen_ = counter_;
+  worldKnown_ = true;
+  return world_;
 }
 
 glm::vec3 Transform::position() const {

@@ -51,6 +51,8 @@ public:
   void Touch() { stamp_ = ++counter_; }
 
   glm::mat4 LocalMatrix() const;
+  // Kept from the last call while nothing up the chain has changed since: a bone deep in a model is asked for
+  // its world values many times a frame, and would otherwise multiply out the whole chain above it each time.
   glm::mat4 WorldMatrix() const;
 
   glm::vec3 position() const;
@@ -88,6 +90,9 @@ private:
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   uint64_t stamp_ = 0;
+  mutable glm::mat4 world_{1.0f};
+  mutable uint64_t worldSeen_ = 0; // latestStamp() when world_ was worked out
+  mutable bool worldKnown_ = false;
 };
 
 } // namespace fw

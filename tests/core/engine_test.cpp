@@ -385,6 +385,29 @@ TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
   EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
 }
 
+// World values read once follow whatever changes up the chain afterwards: a grandparent's move, a parent's turn,
+// a new parent.
+TEST(TransformTest, WorldValuesReadBeforeAChangeUpTheChainFollowIt) {
+  Engine engine;
+  GameObject& root = engine.CreateObject("Root");
+  GameObject& mid = engine.CreateObject("Mid", &root);
+  GameObject& leaf = engine.CreateObject("Leaf", &mid);
+  GameObject& other = engine.CreateObject("Other");
+  leaf.transform().SetLocalPosition({0, 0, 1});
+  mid.transform().SetLocalPosition({0, 2, 0});
+  auto near = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-5f; };
+  EXPECT_TRUE(near(leaf.transform().position(), {0, 2, 1}));
+  root.transform().SetLocalPosition({5, 0, 0});
+  EXPECT_TRUE(near(leaf.transform().position(), {5, 2, 1}));
+  EXPECT_TRUE(near(glm::vec3(leaf.transform().WorldMatrix()[3]), {5, 2, 1}));
+  mid.transform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+  EXPECT_TRUE(near(leaf.transform().position(), {6, 2, 0}));
+  EXPECT_TRUE(near(leaf.transform().forward(), {1, 0, 0}));
+  other.transform().SetLocalPosition({0, 0, -3});
+  leaf.SetParent(&other);
+  EXPECT_TRUE(near(leaf.transform().position(), {0, 0, -2}));
+}
+
 // Caches of world poses trust the stamps: every write takes a new one (even of the value already there), a
 // read takes none, and a change anywhere up the chain, or a new parent, shows in the chain stamp below it.
 TEST(TransformTest, StampsMoveWithEveryWriteAndShowDownTheChain) {
