@@ -385,14 +385,20 @@ TEST(TransformTest, AxesAndTurnsFollowTheRightHandedConvention) {
   EXPECT_NEAR(glm::distance(child.transform().position(), glm::vec3(5, 0, -2)), 0.0f, 1e-5f);
 }
 
+// Root > Mid > Leaf, and Other beside them.
+struct Chain {
+  explicit Chain(Engine& e)
+      : root(e.CreateObject("Root")), mid(e.CreateObject("Mid", &root)), leaf(e.CreateObject("Leaf", &mid)),
+        other(e.CreateObject("Other")) {}
+  GameObject &root, &mid, &leaf, &other;
+};
+
 // World values read once follow whatever changes up the chain afterwards: a grandparent's move, a parent's turn,
 // a new parent.
 TEST(TransformTest, WorldValuesReadBeforeAChangeUpTheChainFollowIt) {
   Engine engine;
-  GameObject& root = engine.CreateObject("Root");
-  GameObject& mid = engine.CreateObject("Mid", &root);
-  GameObject& leaf = engine.CreateObject("Leaf", &mid);
-  GameObject& other = engine.CreateObject("Other");
+  Chain chain(engine);
+  auto& [root, mid, leaf, other] = chain;
   leaf.transform().SetLocalPosition({0, 0, 1});
   mid.transform().SetLocalPosition({0, 2, 0});
   auto near = [](glm::vec3 a, glm::vec3 b) { return glm::distance(a, b) < 1e-5f; };
@@ -412,10 +418,8 @@ TEST(TransformTest, WorldValuesReadBeforeAChangeUpTheChainFollowIt) {
 // read takes none, and a change anywhere up the chain, or a new parent, shows in the chain stamp below it.
 TEST(TransformTest, StampsMoveWithEveryWriteAndShowDownTheChain) {
   Engine engine;
-  GameObject& root = engine.CreateObject("Root");
-  GameObject& mid = engine.CreateObject("Mid", &root);
-  GameObject& leaf = engine.CreateObject("Leaf", &mid);
-  GameObject& other = engine.CreateObject("Other");
+  Chain chain(engine);
+  auto& [root, mid, leaf, other] = chain;
   Transform& t = mid.transform();
 
   using Write = void (*)(Transform&);
