@@ -1347,6 +1347,7 @@ struct Renderer::Impl {
       DrawPieces(directPieces, drawable, Layering::OntoFrame, stats);
     };
     if (!interfaceCaching) {
+      lastPieceKeys.clear();
       drawAll();
       return;
     }
@@ -1453,8 +1454,8 @@ struct Renderer::Impl {
             std::clamp((int(b.w) + kCacheTile - 1) / kCacheTile, 0, rows)};
   }
 
-  // Sorts this frame's pieces into those shown from the cache (drawn alike the last frame) and those drawn
-  // directly. A still piece that lies over one drawn directly before it is drawn directly too: the cache is laid
+  // Sorts this frame's pieces into those shown from the cache (still: drawn alike for kStillFrames frames in a
+  // row) and those drawn directly. A still piece that lies over one drawn directly before it is drawn directly too: the cache is laid
   // beneath everything drawn directly, and that piece must stay on top.
   void SplitStillPieces(glm::ivec2 drawable) {
     const size_t n = cover.quads.size();
@@ -1584,7 +1585,6 @@ struct Renderer::Impl {
     }
     if (!runs.empty()) DrawInterfaceRuns(runs, drawable, Layering::CacheOntoFrame, stats);
   }
-
 
   // Draws the quads in interfaceScratch by runs, onto the bound target.
   void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, Layering layering,
