@@ -1447,11 +1447,19 @@ struct Renderer::Impl {
   }
 
   static constexpr int kCacheTile = 16;
+  // Columns and rows of cache tiles over the drawable.
+  static glm::ivec2 CacheGrid(glm::ivec2 drawable) { return (drawable + kCacheTile - 1) / kCacheTile; }
   // The cache tiles [x0, y0, x1, y1) that pixel bounds reach, within a screen of `cols` x `rows` tiles.
   static glm::ivec4 TilesReached(const glm::vec4& b, int cols, int rows) {
     return {std::clamp(int(b.x) / kCacheTile, 0, cols), std::clamp(int(b.y) / kCacheTile, 0, rows),
             std::clamp((int(b.z) + kCacheTile - 1) / kCacheTile, 0, cols),
             std::clamp((int(b.w) + kCacheTile - 1) / kCacheTile, 0, rows)};
+  }
+  // The cache tiles [x0, y0, x1, y1) wholly inside pixel bounds.
+  static glm::ivec4 TilesInside(const glm::vec4& b, int cols, int rows) {
+    return {std::clamp((int(b.x) + kCacheTile - 1) / kCacheTile, 0, cols),
+            std::clamp((int(b.y) + kCacheTile - 1) / kCacheTile, 0, rows), std::clamp(int(b.z) / kCacheTile, 0, cols),
+            std::clamp(int(b.w) / kCacheTile, 0, rows)};
   }
 
   // Sorts this frame's pieces into those shown from the cache (still: drawn alike for kStillFrames frames in a
@@ -1467,7 +1475,8 @@ struct Renderer::Impl {
       auto it = std::lower_bound(lastPieceKeys.begin(), lastPieceKeys.end(), std::make_pair(key, 0));
       pieceKeys[k] = {key, it != lastPieceKeys.end() && it->first == key ? it->second + 1 : 1};
     }
-    const int cols = (drawable.x + kCacheTile - 1) / kCacheTile, rows = (drawable.y + kCacheTile - 1) / kCacheTile;
+    const glm::ivec2 grid = CacheGrid(drawable);
+    const int cols = grid.x, rows = grid.y;
     directTiles.assign(size_t(cols) * size_t(rows), 0);
     for (size_t k = 0; k < n; ++k) {
       const glm::ivec4 t = TilesReached(PieceBounds(cover.quads[k], coverScale), cols, rows);
@@ -1517,21 +1526,16 @@ struct Renderer::Impl {
   // ones wholly inside a piece drawn without blending (kOpaque). Returns how many tiles are reached.
   static constexpr uint8_t kBlended = 1, kOpaque = 2;
   size_t CacheTiles(glm::ivec2 drawable, std::vector<uint8_t>& tiles) const {
-    constexpr int kTile = kCacheTile;
-    const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
+    const glm::ivec2 grid = CacheGrid(drawable);
+    const int cols = grid.x, rows = grid.y;
     tiles.assign(size_t(cols) * size_t(rows), 0);
     auto mark = [&](const glm::ivec4& t, uint8_t state) {
       for (int y = t.y; y < t.w; ++y)
         for (int x = t.x; x < t.z; ++x) tiles[size_t(y) * size_t(cols) + size_t(x)] = state;
     };
     for (size_t k : cachedPieces) mark(TilesReached(PieceBounds(cover.quads[k], coverScale), cols, rows), kBlended);
-    for (size_t k : cachedPieces) {
-      if (!cover.opaque[k]) continue;
-      const glm::vec4 b = PieceBounds(cover.quads[k], coverScale);  // upright: exact
-      mark({std::clamp((int(b.x) + kTile - 1) / kTile, 0, cols), std::clamp((int(b.y) + kTile - 1) / kTile, 0, rows),
-            std::clamp(int(b.z) / kTile, 0, cols), std::clamp(int(b.w) / kTile, 0, rows)},
-           kOpaque);
-    }
+    for (size_t k : cachedPieces)  // opaque pieces are upright: their bounds are exact
+      if (cover.opaque[k]) mark(TilesInside(PieceBounds(cover.quads[k], coverScale), cols, rows), kOpaque);
     return size_t(std::count_if(tiles.begin(), tiles.end(), [](uint8_t t) { return t != 0; }));
   }
 
@@ -1551,7 +1555,8 @@ struct Renderer::Impl {
   // blending would change nothing).
   void ShowInterfaceCache(glm::ivec2 drawable, RenderStats& stats) {
     constexpr int kTile = kCacheTile;
-    const int cols = (drawable.x + kTile - 1) / kTile, rows = (drawable.y + kTile - 1) / kTile;
+    const glm::ivec2 grid = CacheGrid(drawable);
+    const int cols = grid.x, rows = grid.y;
     const std::vector<uint8_t>& tiles = cacheTiles;
     interfaceScratch.clear();
     std::vector<InterfaceRun> runs;

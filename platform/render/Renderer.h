@@ -94,10 +94,10 @@ public:
   // cell by cell: the same picture for fewer pixels that pay for it (on by default; off, whole cells take it).
   void SetFineShadowLookUps(bool on);
   bool FineShadowLookUps() const;
-  // An interface that holds still (the same quads, textures and size for a few frames) and whose layers cover
-  // its pixels more than once is drawn once more into a kept copy, and shown from that copy while it stays the
-  // same: one look-up per pixel instead of one per layer. The picture may differ from drawing the layers by a
-  // step or two of rounding (on by default).
+  // The parts of the interface that hold still (drawn alike for a few frames, with the same textures and size),
+  // when their layers cover their pixels more than once, are drawn once more into a kept copy and shown from it
+  // while they stay the same, one look-up per pixel instead of one per layer; the parts that move are drawn over
+  // the copy. The picture may differ from drawing the layers by a step or two of rounding (on by default).
   void SetInterfaceCache(bool on);
   static constexpr int kDefaultShadowMapSize = 768;
 
