@@ -350,6 +350,8 @@ struct PhysicsWorld::Impl {
   bool reclassify = true;
   bool unloading = false; // a scene is being left: its colliders go quietly
   bool changed = true; // something was added or must be rebuilt since the last sync
+  // Syncing for the step that follows at once: it brings the bounds of every active object up to date itself.
+  bool beforeStep = false;
   Stamp synced;
   ContactInfo contact;
   bool contactValid = false;
@@ -571,7 +573,9 @@ void PhysicsWorld::Impl::Place(Proxy& p, const Pose& pose, bool teleport) {
   // A kinematic body keeps its previous interpolation pose, from which Bullet derives its velocity for the
   // step (so it pushes what it moves into); everything else lands without a sweep.
   if (p.rigid && (teleport || p.kind == BodyKind::Dynamic)) p.rigid->setInterpolationWorldTransform(t);
-  if (p.inWorld) world->updateSingleAabb(p.co.get());
+  // Queries between steps meet objects by their bounds in the broadphase, so a moved object's bounds follow it
+  // at once, unless the step about to run updates them anyway.
+  if (p.inWorld && !(beforeStep && p.co->isActive())) world->updateSingleAabb(p.co.get());
 }
 
 void PhysicsWorld::Impl::ApplyDynamics(Proxy& p, Rigidbody& rb) {
@@ -985,7 +989,9 @@ void PhysicsWorld::OnSceneLoaded(const std::string& /*name*/) { impl_->unloading
 
 void PhysicsWorld::OnPhysicsStep(float dt) {
   Impl& im = *impl_;
+  im.beforeStep = true;
   im.Sync();
+  im.beforeStep = false;
   // No substeps and no interpolation: the engine's fixed step is the world's step.
   im.world->stepSimulation(dt, 0, dt);
   im.Pull();
