@@ -259,6 +259,18 @@ TEST_F(PhysicsTest, RaysBetweenStepsSeeMovedBodiesAndCollidersThatMovedBefore) {
   pole.transform().SetLocalPosition({6, 0, 0});
   frameWithoutStep();
   EXPECT_EQ(first(), "Body") << "once moved, it is followed between steps";
+  // Moved just before a step, then met by a ray after it: the body and the collider are where they went.
+  body.transform().SetLocalPosition({0, 5, 0});
+  pole.transform().SetLocalPosition({0, -5, 0});
+  Steps(1);
+  EXPECT_EQ(first(), "Far");
+  body.transform().SetLocalPosition({4, 0, 0});
+  Steps(1);
+  EXPECT_EQ(first(), "Body");
+  body.transform().SetLocalPosition({0, 5, 0});
+  pole.transform().SetLocalPosition({6, 0, 0});
+  Steps(1);
+  EXPECT_EQ(first(), "Pole");
 }
 
 TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
