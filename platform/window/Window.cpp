@@ -60,7 +60,9 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string& error)
   const char* driver = SDL_GetCurrentVideoDriver();
   const char* asked = SDL_getenv("SDL_VIDEODRIVER");
   if (driver && (std::string(driver) == "offscreen" || std::string(driver) == "dummy") && !(asked && *asked)) {
-    error = "no display available (DISPLAY is not set)";
+    const char* display = SDL_getenv("DISPLAY");
+    error = display && *display ? std::string("no display available (cannot open display ") + display + ")"
+                                : std::string("no display available (DISPLAY is not set)");
     return nullptr;
   }
   // Controllers are optional: a machine without joystick support still gets its window.

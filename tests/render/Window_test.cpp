@@ -34,11 +34,18 @@ private:
 TEST(WindowTest, NoDisplayGivesAnErrorNotACrash) {
   ScopedEnv display("DISPLAY", ":4242");  // no server there
   ScopedEnv wayland("WAYLAND_DISPLAY", nullptr);
-  ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+  {
+    ScopedEnv driver("SDL_VIDEODRIVER", "x11");
+    std::string error;
+    EXPECT_EQ(fw::Window::Create({}, error), nullptr);
+    EXPECT_FALSE(error.empty());
+  }
+  // With no driver asked for, the invisible fallback counts as no display, and the message names the display
+  // that could not be opened.
+  ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
   std::string error;
-  auto window = fw::Window::Create({}, error);
-  EXPECT_EQ(window, nullptr);
-  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(fw::Window::Create({}, error), nullptr);
+  EXPECT_NE(error.find("cannot open display :4242"), std::string::npos) << error;
 }
 
 TEST(WindowTest, HiddenWindowHasTheAskedSizeAndAContext) {
