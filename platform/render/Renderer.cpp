@@ -1463,8 +1463,8 @@ struct Renderer::Impl {
   }
 
   // Sorts this frame's pieces into those shown from the cache (still: drawn alike for kStillFrames frames in a
-  // row) and those drawn directly. A still piece that lies over one drawn directly before it is drawn directly too: the cache is laid
-  // beneath everything drawn directly, and that piece must stay on top.
+  // row) and those drawn directly. A still piece that lies over one drawn directly before it is drawn directly
+  // too: the cache is laid beneath everything drawn directly, and that piece must stay on top.
   void SplitStillPieces(glm::ivec2 drawable) {
     const size_t n = cover.quads.size();
     cachedPieces.clear();
