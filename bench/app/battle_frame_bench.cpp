@@ -2,6 +2,7 @@
 // clearing the screen), 1280x720, in one run, and the cost of one fixed step of the player's side (movement with
 // its forward and ground rays, the status's regeneration and energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
+#include "FrameTimes.h"
 #include "tests/support/SceneFrameRig.h"
 
 #include "battle/opponents/DinoPlay_MissionDetailController.h"
@@ -59,9 +60,8 @@ void BM_BattleFrames(benchmark::State& state) {
   // The dinosaur walks in circles, so the view, the shadows and the mini-map change every frame.
   fw::Input::SetScriptStick({1.0f, 0.3f});
   using Clock = std::chrono::steady_clock;
-  double seconds[2] = {0.0, 0.0}; // [0] empty, [1] the battle
+  FrameTimes times[2]; // [0] empty, [1] the battle
   double cpu[2] = {0.0, 0.0};
-  int64_t frames[2] = {0, 0};
   int phase = 0, inBlock = 0;
   for (auto _ : state) {
     if (inBlock == kFramesPerBlock) {
@@ -79,26 +79,22 @@ void BM_BattleFrames(benchmark::State& state) {
     const auto t0 = Clock::now();
     const double c0 = ProcessCpuSeconds();
     rig.Frame();
-    seconds[phase] += std::chrono::duration<double>(Clock::now() - t0).count();
+    times[phase].Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     cpu[phase] += ProcessCpuSeconds() - c0;
-    ++frames[phase];
     ++inBlock;
   }
   fw::Input::SetScriptStick({0.0f, 0.0f});
-  if (frames[0] == 0 || frames[1] == 0) {
+  if (times[0].Empty() || times[1].Empty()) {
     state.SkipWithError("too few frames to time both scenes");
     return;
   }
-  const double emptyMs = 1e3 * seconds[0] / static_cast<double>(frames[0]);
-  const double battleMs = 1e3 * seconds[1] / static_cast<double>(frames[1]);
-  state.counters["empty_ms"] = emptyMs;
-  state.counters["battle_ms"] = battleMs;
-  state.counters["battle_fps"] = 1e3 / battleMs;
-  state.counters["ratio"] = battleMs / emptyMs;
-  state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / static_cast<double>(frames[0]);
-  state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / static_cast<double>(frames[1]);
+  state.counters["empty_ms"] = times[0].MeanMs();
+  times[1].Report(state, "battle");
+  state.counters["ratio"] = times[1].MeanMs() / times[0].MeanMs();
+  state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / static_cast<double>(times[0].Count());
+  state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / static_cast<double>(times[1].Count());
 }
-// The battle must hold 80 frames per second: battle_ms at most 12.5.
+// The battle must hold 80 frames per second: battle_ms, and battle_p99_ms with it, at most 12.5.
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
 
 // One physics step's worth of the player's own hooks, without drawing.

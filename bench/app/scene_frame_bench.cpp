@@ -2,6 +2,7 @@
 // running dinosaur, the main menu and the balances; then with its largest panels open, the upgrades and the
 // shop) against an empty frame (a camera clearing the screen), 1280x720, each in one run.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
+#include "FrameTimes.h"
 #include "tests/support/SceneFrameRig.h"
 
 #include "platform/core/Engine.h"
@@ -37,7 +38,7 @@ bool Prepare(SceneFrameRig& rig, const std::string& click, std::string* error) {
 
 // Times `scene` (with the button at `click` pressed first, if any) and the empty frame in alternating blocks of
 // frames in the same run, so machine load affects them alike (the scene changes between blocks are not timed);
-// reports both means, the scene's frames per second and the ratio.
+// reports both means, the scene's frames per second, its 99th-percentile frame and the ratio.
 void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const std::string& label,
                       const std::string& click = "") {
   RegisterEmptyScene();
@@ -48,8 +49,7 @@ void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const s
     return;
   }
   using Clock = std::chrono::steady_clock;
-  double seconds[2] = {0.0, 0.0}; // [0] empty, [1] the scene
-  int64_t frames[2] = {0, 0};
+  FrameTimes times[2]; // [0] empty, [1] the scene
   int phase = 0, inBlock = 0;
   for (auto _ : state) {
     if (inBlock == kFramesPerBlock) {
@@ -64,26 +64,22 @@ void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const s
     }
     const auto t0 = Clock::now();
     rig.Frame();
-    seconds[phase] += std::chrono::duration<double>(Clock::now() - t0).count();
-    ++frames[phase];
+    times[phase].Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     ++inBlock;
   }
-  if (frames[0] == 0 || frames[1] == 0) {
+  if (times[0].Empty() || times[1].Empty()) {
     state.SkipWithError("too few frames to time both scenes");
     return;
   }
-  const double emptyMs = 1e3 * seconds[0] / static_cast<double>(frames[0]);
-  const double sceneMs = 1e3 * seconds[1] / static_cast<double>(frames[1]);
-  state.counters["empty_ms"] = emptyMs;
-  state.counters[label + "_ms"] = sceneMs;
-  state.counters[label + "_fps"] = 1e3 / sceneMs;
-  state.counters["ratio"] = sceneMs / emptyMs;
+  state.counters["empty_ms"] = times[0].MeanMs();
+  times[1].Report(state, label);
+  state.counters["ratio"] = times[1].MeanMs() / times[0].MeanMs();
 }
 
 void BM_SceneFrames(benchmark::State& state) { TimeAgainstEmpty(state, "Showcase", "showcase"); }
 BENCHMARK(BM_SceneFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
 
-// The Home screen must hold 80 frames per second: home_ms at most 12.5.
+// The Home screen must hold 80 frames per second: home_ms, and home_p99_ms with it, at most 12.5.
 void BM_HomeFrames(benchmark::State& state) { TimeAgainstEmpty(state, "Fenwold_Home", "home"); }
 BENCHMARK(BM_HomeFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
 
