@@ -658,7 +658,7 @@ struct Renderer::Impl {
           const auto [c, radius] = CellSphere(item.model, cell, scale);
           if (!frustum.Sees(c, radius) || !shadowSeen(c, radius)) continue;
           if (!m->corners.empty()) {
-            MarkTriangles(setup, mvp, *m, size_t(cell.first), size_t(cell.first + cell.count));
+            marks.push_back({m, mvp, size_t(cell.first), size_t(cell.first + cell.count)});
           } else {  // too many triangles to go through one by one
             const auto [a, b] = setup.Bounds(item.model, cell.lo, cell.hi);
             setup.MarkCaster(a, b);
@@ -676,7 +676,7 @@ struct Renderer::Impl {
         continue;
       }
       if (!m->corners.empty()) {
-        MarkTriangles(setup, mvp, *m, 0, m->corners.size());
+        marks.push_back({m, mvp, 0, m->corners.size()});
       } else {
         // Too many triangles to go through one by one: as a whole.
         const auto [a, b] = setup.Bounds(item.model, m->lo, m->hi);
@@ -714,8 +714,20 @@ struct Renderer::Impl {
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_SCISSOR_TEST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    // Only the views' passes need the marks: working them out once the map has gone to the rasteriser lets a
+    // software one draw it meanwhile.
+    glFlush();
+    for (const CasterMarks& job : marks) MarkTriangles(setup, job.mvp, *job.mesh, job.first, job.end);
+    marks.clear();
     return setup;
   }
+  // Casters' triangles [first, end) whose place in the map is marked once the map is drawn.
+  struct CasterMarks {
+    const Mesh* mesh;
+    glm::mat4 mvp;
+    size_t first, end;
+  };
+  std::vector<CasterMarks> marks;
 
   void SetFrameUniforms(const RenderFrame& frame, const ShadowSetup& shadow) {
     const DirectionalLight& light = frame.light;
@@ -1081,7 +1093,12 @@ struct Renderer::Impl {
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
     litCurrent = -1;
-    for (const Entry& e : opaque) DrawLit(frame, e, stats);
+    for (size_t i = 0; i < opaque.size(); ++i) {
+      DrawLit(frame, opaque[i], stats);
+      // A software rasteriser starts on draws only once they are handed over, and its threads would sit idle
+      // while this thread works through a whole pass: handing them on in small groups keeps both at work.
+      if ((i + 1) % kDrawsPerHandOver == 0) glFlush();
+    }
 
     if (camera.clear == ClearMode::Sky) {
       sky.Use();
@@ -1118,6 +1135,8 @@ struct Renderer::Impl {
     if (camera.drawBillboards) DrawSprites(frame, camera, viewProj, eye, stats);
     glDisable(GL_SCISSOR_TEST);
   }
+
+  static constexpr size_t kDrawsPerHandOver = 20;
 
   // [Interface] -----------------------------------------------------------------------------------------------
 
