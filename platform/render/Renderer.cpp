@@ -194,7 +194,11 @@ struct Renderer::Impl {
   GLuint white = 0;          // the 1x1 texture behind "no texture"
   GLuint emptyVao = 0;       // the sky's attribute-less draw
   GLuint spriteVao = 0, cornerVbo = 0, instanceVbo = 0;
-  GLuint interfaceVao = 0, interfaceVbo = 0, interfaceIbo = 0;
+  // Rewriting a vertex buffer that a draw not yet rasterised still reads makes a software rasteriser finish
+  // everything handed to it first, so each of a frame's interface uploads takes the next buffer of a few.
+  static constexpr int kInterfaceBuffers = 4;
+  GLuint interfaceVao = 0, interfaceVbos[kInterfaceBuffers] = {}, interfaceIbo = 0;
+  int nextInterfaceVbo = 0;  // reset each frame: the last frame's uploads were drawn by its swap
   size_t interfaceQuadCapacity = 0;
   // This frame's interface, less what its opaque parts hide; those parts also keep the world from being shaded
   // beneath them (their depth is laid down first).
@@ -265,7 +269,7 @@ struct Renderer::Impl {
     glDeleteBuffers(1, &cornerVbo);
     glDeleteBuffers(1, &instanceVbo);
     glDeleteVertexArrays(1, &interfaceVao);
-    glDeleteBuffers(1, &interfaceVbo);
+    glDeleteBuffers(kInterfaceBuffers, interfaceVbos);
     glDeleteBuffers(1, &interfaceIbo);
     glDeleteVertexArrays(1, &occluderVao);
     glDeleteVertexArrays(1, &looseVao);
@@ -1610,6 +1614,17 @@ struct Renderer::Impl {
     if (!runs.empty()) DrawInterfaceRuns(runs, drawable, Layering::CacheOntoFrame, stats);
   }
 
+  // Makes `vbo` the bound interface vertex array's source (the array must be bound).
+  static void BindInterfaceVertices(GLuint vbo) {
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    const GLsizei stride = sizeof(InterfaceVertex);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, position)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, uv)));
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, colour)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, local)));
+    glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, fill)));
+  }
+
   // Draws the quads in interfaceScratch by runs, onto the bound target.
   void DrawInterfaceRuns(const std::vector<InterfaceRun>& runs, glm::ivec2 drawable, Layering layering,
                          RenderStats& stats) {
@@ -1632,7 +1647,8 @@ struct Renderer::Impl {
     bool blending = true;
     EnsureInterfaceIndices(interfaceScratch.size() / 4);
     glBindVertexArray(interfaceVao);
-    glBindBuffer(GL_ARRAY_BUFFER, interfaceVbo);
+    BindInterfaceVertices(interfaceVbos[nextInterfaceVbo]);
+    nextInterfaceVbo = (nextInterfaceVbo + 1) % kInterfaceBuffers;
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(interfaceScratch.size() * sizeof(InterfaceVertex)), interfaceScratch.data(),
                  GL_STREAM_DRAW);
     for (const InterfaceRun& run : runs) {
@@ -1760,20 +1776,10 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
 
   glGenVertexArrays(1, &r.interfaceVao);
   glBindVertexArray(r.interfaceVao);
-  glGenBuffers(1, &r.interfaceVbo);
+  glGenBuffers(Impl::kInterfaceBuffers, r.interfaceVbos);
   glGenBuffers(1, &r.interfaceIbo);
-  glBindBuffer(GL_ARRAY_BUFFER, r.interfaceVbo);
-  const GLsizei stride = sizeof(InterfaceVertex);
-  glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, position)));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, uv)));
-  glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, colour)));
-  glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, local)));
-  glEnableVertexAttribArray(4);
-  glVertexAttribPointer(4, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(InterfaceVertex, fill)));
+  for (int a = 0; a < 5; ++a) glEnableVertexAttribArray(GLuint(a));
+  r.BindInterfaceVertices(r.interfaceVbos[0]);
   r.EnsureInterfaceIndices(256);
   glBindVertexArray(0);
   glGenVertexArrays(2, r.casterVao);
@@ -1927,6 +1933,7 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
     if (c.enabled) cameras.push_back(&c);
   std::stable_sort(cameras.begin(), cameras.end(), [](const CameraView* a, const CameraView* b) { return a->order < b->order; });
 
+  r.nextInterfaceVbo = 0;
   r.PlanInterface(frame, drawable);
   stats_.interfaceOccluders = int(r.cover.occluders.size());
   // Texture uploads use unit 0; the shadow map lives on unit 1 for the whole frame.
