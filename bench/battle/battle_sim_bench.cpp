@@ -4,9 +4,11 @@
 //   with 200 enemies, in one run; the cost should grow about linearly (ratio at most 25 for 19 times the
 //   opponents).
 // - BM_MissionPlaysHeadless: the first mission played from its start by the autopilot, frames of 1/80 s, until
-//   the battle ends: simulated seconds per wall-clock second (the goal is at least 500), the scene's loading
-//   and the return Home included (the battle's navigation mesh is built each time), the sounds' one-time
-//   synthesis not.
+//   the battle ends: simulated seconds per wall-clock second (the goal is at least 500), the battle's loading
+//   and the return Home included, the sounds' one-time synthesis not. The warm-up has loaded the battle once,
+//   so its navigation mesh comes from the one built then, as for every battle after a session's first;
+//   `first_battle_load_ms` is what that first
+//   load took.
 #include "battle/opponents/DinoPlay_BossStatusController.h"
 #include "battle/opponents/DinoPlay_EnemyStatusController.h"
 #include "battle/opponents/DinoPlay_SpawnEnemyAndBossController.h"
@@ -122,12 +124,15 @@ BENCHMARK(BM_BattleStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_MissionPlaysHeadless(benchmark::State& state) {
   fw::MemoryStore store;
+  double firstLoad = 0.0; // the battle's first load, its navigation mesh built
   {
     // Once per process, not per mission: the sounds are synthesized at their first use.
     PrepareMission(store, 1, 1, true);
     HeadlessGame warmUp;
     for (const char* scene : {"Fenwold_Home", "Fenwold_Play_1"}) {
+      const auto t0 = Clock::now();
       warmUp.engine.LoadSceneNow(scene);
+      firstLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
     }
   }
@@ -136,9 +141,9 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     PrepareMission(store, 1, 1, false);
     HeadlessGame game;
     game.autopilot.SetOn(true);
+    const auto t0 = Clock::now();
     game.engine.LoadSceneNow("Fenwold_Play_1");
     const double start = game.engine.time().unscaledTime;
-    const auto t0 = Clock::now();
     // Until the battle has ended and the game is back Home, at most a quarter of an hour of game time.
     while (game.engine.sceneName() == "Fenwold_Play_1" && game.engine.time().unscaledTime - start < 900.0)
       game.engine.RunFrame(1.0f / 80.0f);
@@ -148,6 +153,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
   fw::InstallStore(nullptr);
   state.counters["mission_game_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["game_s_per_wall_s"] = simulated / wall;
+  state.counters["first_battle_load_ms"] = firstLoad;
 }
 BENCHMARK(BM_MissionPlaysHeadless)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -21,6 +21,7 @@ struct NavBox {
   glm::vec3 center{0.0f};
   glm::vec3 halfExtents{0.5f};
   float yaw = 0.0f;
+  bool operator==(const NavBox&) const = default;
 };
 
 struct NavGeometry {
@@ -37,6 +38,8 @@ struct NavGeometry {
   void AddObstacleBox(const NavBox& box) { obstacleBoxes.push_back(box); }
   // Appends a flat walkable rectangle at height `y` spanning [minX, maxX] x [minZ, maxZ], as two triangles.
   void AddWalkableRect(float minX, float minZ, float maxX, float maxZ, float y);
+
+  bool operator==(const NavGeometry&) const = default;
 };
 
 } // namespace fw

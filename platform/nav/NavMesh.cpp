@@ -4,6 +4,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <deque>
+#include <memory>
+#include <mutex>
 
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
@@ -55,6 +58,43 @@ std::string CheckTriangles(const char* what, const std::vector<glm::vec3>& point
     if (!Finite(points[i])) return std::string(what) + " vertex " + std::to_string(i) + " is not a finite number";
   }
   return {};
+}
+
+// What a successful build made, tile by tile as Detour stores them, with what it was made from. Building the
+// battle island's mesh takes a noticeable part of a second (voxelising every tile), and a game loads the same
+// scene again and again (a retry, the next mission on the same island); the tiles are copied, not shared, since
+// each mesh frees its own.
+struct BuiltMesh {
+  NavGeometry geometry;
+  NavMeshDef def;
+  dtNavMeshParams params{};
+  float bmin[3] = {0, 0, 0}, bmax[3] = {0, 0, 0};
+  std::vector<std::vector<unsigned char>> tiles;
+};
+
+class BuiltMeshes {
+public:
+  std::shared_ptr<const BuiltMesh> Find(const NavGeometry& geometry, const NavMeshDef& def) {
+    std::lock_guard lock(mutex_);
+    for (const auto& built : kept_)
+      if (built->def == def && built->geometry == geometry) return built;
+    return nullptr;
+  }
+  void Keep(std::shared_ptr<const BuiltMesh> built) {
+    std::lock_guard lock(mutex_);
+    kept_.push_front(std::move(built));
+    if (kept_.size() > kKept) kept_.pop_back();
+  }
+
+private:
+  static constexpr size_t kKept = 4; // scenes of a game with ground to walk on, and then some
+  std::mutex mutex_;
+  std::deque<std::shared_ptr<const BuiltMesh>> kept_;
+};
+
+BuiltMeshes& Kept() {
+  static BuiltMeshes kept;
+  return kept;
 }
 
 } // namespace
@@ -237,6 +277,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
   ++serial_; // even a failed build frees the old mesh, and crowds must notice
   def_ = def;
   buildError_.clear();
+  reused_ = false;
   auto fail = [this](std::string message) {
     impl_->Reset();
     buildError_ = "navigation mesh: " + std::move(message);
@@ -256,6 +297,33 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       return fail("obstacle box " + std::to_string(i) + " has a non-finite or negative size");
   }
   if (geometry.indices.empty()) return fail("no walkable triangles given");
+  // Detour queries, islands and bounds, once the tiles are in.
+  auto finish = [&](const float* bmin, const float* bmax) {
+    impl_->query = dtAllocNavMeshQuery();
+    if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, kQueryNodes)))
+      return fail("Detour could not set up queries");
+    impl_->filter.setIncludeFlags(kNavWalkableFlag);
+    impl_->LabelIslands();
+    rcVcopy(impl_->boundsMin, bmin);
+    rcVcopy(impl_->boundsMax, bmax);
+    return true;
+  };
+  if (const std::shared_ptr<const BuiltMesh> built = Kept().Find(geometry, def)) {
+    impl_->mesh = dtAllocNavMesh();
+    if (!impl_->mesh || dtStatusFailed(impl_->mesh->init(&built->params))) return fail("Detour could not set up the mesh");
+    for (const std::vector<unsigned char>& tile : built->tiles) {
+      auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+      if (!data) return fail("out of memory for a tile");
+      std::memcpy(data, tile.data(), tile.size());
+      if (dtStatusFailed(impl_->mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data);
+        return fail("Detour could not add a tile");
+      }
+    }
+    reused_ = true;
+    return finish(built->bmin, built->bmax);
+  }
+  auto built = std::make_shared<BuiltMesh>();
 
   rcContext ctx(false);
   Soup soup;
@@ -450,6 +518,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       unsigned char* data = nullptr;
       int dataSize = 0;
       if (!dtCreateNavMeshData(&create, &data, &dataSize)) return fail("Detour rejected the polygons" + where);
+      built->tiles.emplace_back(data, data + dataSize);
       if (dtStatusFailed(impl_->mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
         dtFree(data);
         return fail("Detour could not add a tile" + where);
@@ -458,13 +527,13 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
   }
 
   if (PolygonCount() == 0) return fail("nothing walkable is left once the agent radius is kept from walls");
-  impl_->query = dtAllocNavMeshQuery();
-  if (!impl_->query || dtStatusFailed(impl_->query->init(impl_->mesh, kQueryNodes)))
-    return fail("Detour could not set up queries");
-  impl_->filter.setIncludeFlags(kNavWalkableFlag);
-  impl_->LabelIslands();
-  rcVcopy(impl_->boundsMin, soup.bmin);
-  rcVcopy(impl_->boundsMax, soup.bmax);
+  if (!finish(soup.bmin, soup.bmax)) return false;
+  built->geometry = geometry;
+  built->def = def;
+  built->params = params;
+  rcVcopy(built->bmin, soup.bmin);
+  rcVcopy(built->bmax, soup.bmax);
+  Kept().Keep(std::move(built));
   return true;
 }
 

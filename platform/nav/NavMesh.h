@@ -36,6 +36,8 @@ struct NavMeshDef {
   float detailSampleDistance = 1.8f;   // height detail sampling, world units (0 turns height detail off)
   float detailSampleMaxError = 0.2f;
   glm::vec3 searchExtent{2.0f, 4.0f, 2.0f}; // default half box for nearest-point look-ups
+
+  bool operator==(const NavMeshDef&) const = default;
 };
 
 // A path as the corners of its straight line segments, from the start to the end point.
@@ -61,7 +63,8 @@ public:
 
   // Replaces the mesh with one built from `geometry`. Returns false (and leaves an empty mesh) when nothing
   // walkable results or the input is malformed; BuildError() then says what was wrong. Crowds built on this mesh
-  // follow a rebuild on their next update.
+  // follow a rebuild on their next update. The last few successful builds are kept for the whole process: the
+  // same geometry with the same settings (a scene loaded again) gets the same mesh from them at once.
   bool Build(const NavGeometry& geometry, const NavMeshDef& def = {});
   const std::string& BuildError() const { return buildError_; }
   bool IsEmpty() const;
@@ -70,6 +73,8 @@ public:
   uint32_t BuildSerial() const { return serial_; }
   int TileCount() const;
   int PolygonCount() const;
+  // Whether the last Build took the mesh from an earlier identical one instead of building it.
+  bool Reused() const { return reused_; }
 
   // The point of the mesh nearest to `point` within the half box `halfExtent` around it (absent if none).
   std::optional<glm::vec3> FindNearestPoint(const glm::vec3& point, const glm::vec3& halfExtent) const;
@@ -99,6 +104,7 @@ private:
   NavMeshDef def_;
   std::string buildError_;
   uint32_t serial_ = 0;
+  bool reused_ = false;
 };
 
 } // namespace fw

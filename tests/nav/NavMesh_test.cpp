@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include <glm/geometric.hpp>
 
@@ -119,6 +120,43 @@ TEST(NavMesh, TiledMeshJoinsAcrossTiles) {
   const NavPath path = mesh.FindPath({-95, 0, -95}, {95, 0, 95});
   EXPECT_TRUE(path.complete);
   EXPECT_NEAR(NavMesh::PathLength(path), std::sqrt(2.0f) * 190.0f, 1.0f) << "a straight line over many tiles";
+}
+
+// A scene loaded again builds the same geometry again: the mesh comes from the earlier build, its own copy,
+// and anything different (ground, an obstacle, a setting) is built afresh.
+TEST(NavMesh, AnIdenticalBuildIsTakenFromTheLastOnesAndStandsOnItsOwn) {
+  NavGeometry g;
+  g.AddWalkableRect(-70, -30, 70, 30, 0); // several tiles
+  g.AddObstacleBox({.center = {13.25f, 1, -4.5f}, .halfExtents = {2, 1, 9}}); // found in no other test
+  auto first = std::make_unique<NavMesh>();
+  ASSERT_TRUE(first->Build(g)) << first->BuildError();
+  EXPECT_FALSE(first->Reused());
+  const NavPath built = first->FindPath({-60, 0, 0}, {60, 0, 0});
+
+  NavMesh again;
+  ASSERT_TRUE(again.Build(g)) << again.BuildError();
+  EXPECT_TRUE(again.Reused());
+  EXPECT_EQ(again.TileCount(), first->TileCount());
+  EXPECT_EQ(again.PolygonCount(), first->PolygonCount());
+  first.reset(); // frees its tiles; the copy keeps its own
+  const NavPath path = again.FindPath({-60, 0, 0}, {60, 0, 0});
+  EXPECT_TRUE(path.complete);
+  ASSERT_EQ(path.corners.size(), built.corners.size());
+  for (size_t i = 0; i < path.corners.size(); ++i) EXPECT_EQ(path.corners[i], built.corners[i]) << "corner " << i;
+  EXPECT_TRUE(again.Raycast({13.25f, 0, -20}, {13.25f, 0, 10}).hit) << "the box is in the copy";
+
+  NavGeometry moved = g;
+  moved.obstacleBoxes[0].center.z += 20.0f;
+  NavMesh other;
+  ASSERT_TRUE(other.Build(moved)) << other.BuildError();
+  EXPECT_FALSE(other.Reused());
+  EXPECT_FALSE(other.Raycast({13.25f, 0, -20}, {13.25f, 0, 0}).hit);
+  NavMeshDef wider;
+  wider.agentRadius = 2.0f;
+  ASSERT_TRUE(other.Build(g, wider)) << other.BuildError();
+  EXPECT_FALSE(other.Reused());
+  EXPECT_TRUE(again.FindNearestPoint({-68.6f, 0, 0}, {0.5f, 1, 0.5f}).has_value()) << "kept 1 from the edge";
+  EXPECT_FALSE(other.FindNearestPoint({-68.6f, 0, 0}, {0.5f, 1, 0.5f}).has_value()) << "kept 2 from the edge";
 }
 
 TEST(NavMesh, BadGeometryIsRefusedWithAReason) {
