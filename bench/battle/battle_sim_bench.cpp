@@ -7,8 +7,7 @@
 //   the battle ends: simulated seconds per wall-clock second (the goal is at least 500), the battle's loading
 //   and the return Home included, the sounds' one-time synthesis not. The warm-up has loaded the battle once,
 //   so its navigation mesh comes from the one built then, as for every battle after a session's first;
-//   `first_battle_load_ms` is what that first
-//   load took.
+//   `warmup_battle_load_ms` is what that load took (run alone, the process's first: the mesh built there).
 #include "battle/opponents/DinoPlay_BossStatusController.h"
 #include "battle/opponents/DinoPlay_EnemyStatusController.h"
 #include "battle/opponents/DinoPlay_SpawnEnemyAndBossController.h"
@@ -124,7 +123,7 @@ BENCHMARK(BM_BattleStep)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_MissionPlaysHeadless(benchmark::State& state) {
   fw::MemoryStore store;
-  double firstLoad = 0.0; // the battle's first load, its navigation mesh built
+  double warmUpLoad = 0.0; // the warm-up's load of the battle
   {
     // Once per process, not per mission: the sounds are synthesized at their first use.
     PrepareMission(store, 1, 1, true);
@@ -132,7 +131,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     for (const char* scene : {"Fenwold_Home", "Fenwold_Play_1"}) {
       const auto t0 = Clock::now();
       warmUp.engine.LoadSceneNow(scene);
-      firstLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+      warmUpLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
       for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
     }
   }
@@ -153,7 +152,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
   fw::InstallStore(nullptr);
   state.counters["mission_game_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["game_s_per_wall_s"] = simulated / wall;
-  state.counters["first_battle_load_ms"] = firstLoad;
+  state.counters["warmup_battle_load_ms"] = warmUpLoad;
 }
 BENCHMARK(BM_MissionPlaysHeadless)->Unit(benchmark::kSecond)->Iterations(1);
 
