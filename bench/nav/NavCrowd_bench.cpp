@@ -46,17 +46,25 @@ const fw::NavMesh& IslandMesh() {
   return mesh;
 }
 
+// `kept`: the same geometry was built before, so the mesh comes from that build (a scene loaded again).
 void BM_BuildIslandMesh(benchmark::State& state) {
+  const bool kept = state.range(0) != 0;
   const fw::NavGeometry geometry = Island();
   for (auto _ : state) {
+    state.PauseTiming();
+    fw::NavMesh::ForgetKeptBuilds();
+    if (kept) fw::NavMesh().Build(geometry);
+    state.ResumeTiming();
     fw::NavMesh mesh;
     benchmark::DoNotOptimize(mesh.Build(geometry));
+    if (mesh.Reused() != kept) state.SkipWithError("the kept build was not used as expected");
     state.counters["polygons"] = mesh.PolygonCount();
     state.counters["tiles"] = mesh.TileCount();
   }
-  state.SetLabel(std::to_string(geometry.indices.size() / 3) + " triangles");
+  state.SetLabel(std::to_string(geometry.indices.size() / 3) + " triangles" + (kept ? ", built before" : ""));
 }
-BENCHMARK(BM_BuildIslandMesh)->Unit(benchmark::kMillisecond);
+// A fixed count: each iteration builds the mesh untimed first, which a time target would repeat thousands of times.
+BENCHMARK(BM_BuildIslandMesh)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Agents of mixed sizes wander between random points; an agent that arrives is sent on at once, so the crowd
 // keeps planning paths as well as steering. One frame: the re-aiming plus one Update of the whole crowd.

@@ -85,6 +85,10 @@ public:
     kept_.push_front(std::move(built));
     if (kept_.size() > kKept) kept_.pop_back();
   }
+  void Clear() {
+    std::lock_guard lock(mutex_);
+    kept_.clear();
+  }
 
 private:
   static constexpr size_t kKept = 4; // scenes of a game with ground to walk on, and then some
@@ -271,6 +275,8 @@ int NavMesh::PolygonCount() const {
   }
   return count;
 }
+
+void NavMesh::ForgetKeptBuilds() { Kept().Clear(); }
 
 bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
   impl_->Reset();

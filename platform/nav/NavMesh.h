@@ -75,6 +75,8 @@ public:
   int PolygonCount() const;
   // Whether the last Build took the mesh from an earlier identical one instead of building it.
   bool Reused() const { return reused_; }
+  // Drops the kept builds: the next Build of any geometry builds it (for timing the build itself).
+  static void ForgetKeptBuilds();
 
   // The point of the mesh nearest to `point` within the half box `halfExtent` around it (absent if none).
   std::optional<glm::vec3> FindNearestPoint(const glm::vec3& point, const glm::vec3& halfExtent) const;
