@@ -128,12 +128,12 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     // Once per process, not per mission: the sounds are synthesized at their first use.
     PrepareMission(store, 1, 1, true);
     HeadlessGame warmUp;
-    for (const char* scene : {"Fenwold_Home", "Fenwold_Play_1"}) {
-      const auto t0 = Clock::now();
-      warmUp.engine.LoadSceneNow(scene);
-      warmUpLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
-      for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
-    }
+    warmUp.engine.LoadSceneNow("Fenwold_Home");
+    for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
+    const auto t0 = Clock::now();
+    warmUp.engine.LoadSceneNow("Fenwold_Play_1");
+    warmUpLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
   }
   double simulated = 0.0, wall = 0.0;
   for (auto _ : state) {

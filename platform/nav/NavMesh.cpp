@@ -303,6 +303,12 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       return fail("obstacle box " + std::to_string(i) + " has a non-finite or negative size");
   }
   if (geometry.indices.empty()) return fail("no walkable triangles given");
+  // Hands a tile's data to the mesh, which frees it from then on; frees it here when the mesh refuses it.
+  auto addTile = [this](unsigned char* data, int size) {
+    if (!dtStatusFailed(impl_->mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) return true;
+    dtFree(data);
+    return false;
+  };
   // Detour queries, islands and bounds, once the tiles are in.
   auto finish = [&](const float* bmin, const float* bmax) {
     impl_->query = dtAllocNavMeshQuery();
@@ -321,10 +327,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
       if (!data) return fail("out of memory for a tile");
       std::memcpy(data, tile.data(), tile.size());
-      if (dtStatusFailed(impl_->mesh->addTile(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        return fail("Detour could not add a tile");
-      }
+      if (!addTile(data, static_cast<int>(tile.size()))) return fail("Detour could not add a tile");
     }
     reused_ = true;
     return finish(built->bmin, built->bmax);
@@ -525,10 +528,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       int dataSize = 0;
       if (!dtCreateNavMeshData(&create, &data, &dataSize)) return fail("Detour rejected the polygons" + where);
       built->tiles.emplace_back(data, data + dataSize);
-      if (dtStatusFailed(impl_->mesh->addTile(data, dataSize, DT_TILE_FREE_DATA, 0, nullptr))) {
-        dtFree(data);
-        return fail("Detour could not add a tile" + where);
-      }
+      if (!addTile(data, dataSize)) return fail("Detour could not add a tile" + where);
     }
   }
 
