@@ -173,6 +173,8 @@ int RunGame(const Options& options) {
     // run without one keeps pace with the clock. In a window, frames take the time they take, capped at the
     // rate the game asks for.
     using Clock = std::chrono::steady_clock;
+    // About what showing a frame takes: a frame that ends closer to its deadline than this has no time to spare.
+    constexpr auto kPresentMargin = std::chrono::milliseconds(1);
     auto nextFrame = Clock::now();
     auto lastFrame = Clock::now();
     bool screenshotTaken = false;
@@ -197,9 +199,12 @@ int RunGame(const Options& options) {
         screenshotTaken = true;
         break;
       }
-      if (presentation) presentation->Present();
-      if (!script || presentation) {
-        nextFrame += std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f));
+      const bool paced = !script || presentation;
+      if (paced) nextFrame += std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f));
+      // A frame that used up its time is shown late, so the next update overlaps the end of its drawing; one
+      // with time to spare is shown at once.
+      if (presentation) presentation->Present(Clock::now() >= nextFrame - kPresentMargin);
+      if (paced) {
         if (nextFrame < Clock::now() - std::chrono::milliseconds(250)) nextFrame = Clock::now();
         std::this_thread::sleep_until(nextFrame);
       }

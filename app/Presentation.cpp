@@ -68,6 +68,8 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   parts.view->SetDrawableSize(drawable);
   ui.SetScreenSize(glm::vec2(drawable));
   parts.input = std::make_unique<fw::WindowInput>(*parts.window, &ui, parts.view.get());
+  fw::Window* window = parts.window.get();
+  parts.view->SetPresent([window] { window->Swap(); });
   fw::ViewSystem* view = parts.view.get();
   fw::Automation::SetScreenshotHandler([view](const std::string& file) { return view->Screenshot(file); });
   return p;
@@ -83,14 +85,14 @@ void Presentation::OnWorldPress(std::function<void(glm::vec2, glm::vec2)> handle
 fw::EngineSystem& Presentation::windowInput() { return *parts_->input; }
 fw::EngineSystem& Presentation::view() { return *parts_->view; }
 
-void Presentation::Present() {
+void Presentation::Present(bool late) {
   Parts& parts = *parts_;
   if (parts.screenSaverOff != fw::ScreenNeverSleep()) {
     parts.screenSaverOff = fw::ScreenNeverSleep();
     parts.window->SetScreenSaverEnabled(!parts.screenSaverOff);
   }
   parts.audio->Update(parts.engine->time().unscaledDeltaTime);
-  parts.window->Swap();
+  parts.view->Present(late);
 }
 
 } // namespace app

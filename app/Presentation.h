@@ -30,8 +30,9 @@ public:
   // Presses on the world (not on the interface) go here, in drawable pixels.
   void OnWorldPress(std::function<void(glm::vec2 pixels, glm::vec2 drawable)> handler);
 
-  // Shows the frame just drawn (after Engine::RunFrame) and applies the screen-sleep setting.
-  void Present();
+  // Shows the frame just drawn (after Engine::RunFrame) and applies the screen-sleep setting. `late`: the frame
+  // is shown right before the next one is drawn instead, for a frame rate held back by drawing.
+  void Present(bool late);
 
 private:
   Presentation() = default;

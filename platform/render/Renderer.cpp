@@ -1964,6 +1964,9 @@ void Renderer::Render(const RenderFrame& frame, glm::ivec2 drawable) {
   glFlush();
   r.DrawInterface(drawable, stats_);
   glBindVertexArray(0);
+  // And the interface: the rasteriser draws it while this thread goes on (to the next frame's update, when the
+  // frame is presented late).
+  glFlush();
 }
 
 // [Readback] --------------------------------------------------------------------------------------------------

@@ -210,7 +210,9 @@ void ViewSystem::OnDraw() {
     if (o->enabled() && o->colour.a > 0.0f)
       frame_.overlays.push_back({o->colour, SpriteTexture(o->sprite), o->aboveInterface});
 
+  ShowPending();  // a frame presented late goes to the screen before this one is drawn over it
   renderer_.Render(frame_, drawable_);
+  pending_ = true;
   drewFrame_ = true;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/view/SizedSpriteCache.h"
 
 #include <glm/vec2.hpp>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,16 @@ public:
   void OnDraw() override;
   void OnSceneLoaded(const std::string&) override { ForgetUnusedMeshes(); }
 
+  // How a drawn frame reaches the screen: `present` shows the frame drawn last (the window's swap).
+  void SetPresent(std::function<void()> present) { present_ = std::move(present); }
+  // Called after each frame. At once, or late: the frame is then shown right before the next one is drawn, so a
+  // software rasteriser finishes it while this thread runs the next frame's update, instead of the update
+  // waiting for the rasteriser. Late adds the update's time to what the player sees, so it pays only while
+  // drawing holds the frame rate back.
+  void Present(bool late) {
+    if (!late) ShowPending();
+  }
+
   // Writes the last drawn frame to a PNG file; empty on success, else why not.
   std::string Screenshot(const std::string& path);
   // The frame as last built (tests read it).
@@ -50,6 +61,10 @@ private:
   void AddText(const std::string& text, float size, glm::vec4 colour, int anchor, glm::vec2 min, glm::vec2 max,
                bool wrap, int effect, glm::vec4 effectColour, float effectSize);
   void UploadGlyphPages();
+  void ShowPending() {
+    if (pending_ && present_) present_();
+    pending_ = false;
+  }
 
   struct CachedMesh {
     std::weak_ptr<const MeshData> source;
@@ -65,6 +80,8 @@ private:
   SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
   bool drewFrame_ = false;
+  std::function<void()> present_;
+  bool pending_ = false;  // drawn, not yet shown
 };
 
 } // namespace fw

@@ -47,6 +47,8 @@ public:
     input_ = std::make_unique<fw::InputSystem>();
     ui_ = std::make_unique<fw::UiSystem>();
     view_ = std::make_unique<fw::ViewSystem>(*renderer_, *atlas_, ui_.get());
+    fw::Window* window = window_.get();
+    view_->SetPresent([window] { window->Swap(); });
     const glm::ivec2 size = window_->DrawableSize();
     ui_->SetScreenSize(glm::vec2(size));
     view_->SetDrawableSize(size);
@@ -73,18 +75,19 @@ public:
     return true;
   }
 
-  // One whole frame: the engine, the draw and the swap (the swap waits for the picture, so the GPU's work
-  // is inside the measured time).
+  // One whole frame: the engine and the draw, presented late as the game does when drawing holds it back (the
+  // rig has no frame cap). The swap before each draw waits for the frame before, so in a run of frames all the
+  // rasteriser's work is inside the measured time; a read of the picture waits for the frame just drawn.
   void Frame() {
     engine_->RunFrame(1.0f / 80.0f);
-    window_->Swap();
-    renderer_->Finish();
+    view_->Present(/*late=*/true);
   }
 
   // The loaded scene's engine, to drive it (press a button, find a component).
   fw::Engine& engine() { return *engine_; }
   // The drawing side, to draw the last frame again with changes and read the picture back.
   fw::Renderer& renderer() { return *renderer_; }
+  fw::ViewSystem& view() { return *view_; }
   const fw::RenderFrame& lastFrame() const { return view_->lastFrame(); }
   glm::ivec2 drawableSize() const { return window_->DrawableSize(); }
 
