@@ -177,6 +177,7 @@ int RunGame(const Options& options) {
     constexpr auto kPresentMargin = std::chrono::milliseconds(1);
     auto nextFrame = Clock::now();
     auto lastFrame = Clock::now();
+    int64_t presentsSeen = 0;
     bool screenshotTaken = false;
     while (!fw::QuitRequested() && !interrupted) {
       const int fps = options.fps > 0 ? options.fps : (fw::Time::targetFrameRate() > 0 ? fw::Time::targetFrameRate() : 80);
@@ -186,6 +187,11 @@ int RunGame(const Options& options) {
         const auto now = Clock::now();
         realSeconds = std::chrono::duration<float>(now - lastFrame).count();
         lastFrame = now;
+        // Frames presented late reach the screen at the rasteriser's pace, which is steadier than the pace at
+        // which they start: the world moves by the time the player saw pass.
+        if (presentation->presents() > presentsSeen && presentation->presents() >= 2)
+          realSeconds = static_cast<float>(presentation->secondsBetweenPresents());
+        presentsSeen = presentation->presents();
         if (engine.time().frameCount == 0) realSeconds = frameSeconds;
       }
       engine.RunFrame(realSeconds);

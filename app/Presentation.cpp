@@ -85,6 +85,9 @@ void Presentation::OnWorldPress(std::function<void(glm::vec2, glm::vec2)> handle
 fw::EngineSystem& Presentation::windowInput() { return *parts_->input; }
 fw::EngineSystem& Presentation::view() { return *parts_->view; }
 
+int64_t Presentation::presents() const { return parts_->view->presents(); }
+double Presentation::secondsBetweenPresents() const { return parts_->view->secondsBetweenPresents(); }
+
 void Presentation::Present(bool late) {
   Parts& parts = *parts_;
   if (parts.screenSaverOff != fw::ScreenNeverSleep()) {

@@ -3,6 +3,7 @@
 // press buttons).
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <glm/vec2.hpp>
 #include <memory>
@@ -33,6 +34,9 @@ public:
   // Shows the frame just drawn (after Engine::RunFrame) and applies the screen-sleep setting. `late`: the frame
   // is shown right before the next one is drawn instead, for a frame rate held back by drawing.
   void Present(bool late);
+  // Frames shown so far, and the seconds between the last two (the pace the player sees).
+  int64_t presents() const;
+  double secondsBetweenPresents() const;
 
 private:
   Presentation() = default;

@@ -1,5 +1,5 @@
 // The battle's frame time in the fight (briefing closed, the first wave out) against an empty frame (a camera
-// clearing the screen), 1280x720, in one run, and the cost of one fixed step of the player's side (movement with
+// clearing the screen), 1280x720, in one run, as the player sees it (between presents), and the cost of one fixed step of the player's side (movement with
 // its forward and ground rays, the status's regeneration and energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
 #include "FrameTimes.h"
@@ -19,7 +19,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <sys/resource.h>
 #include <string>
 
@@ -59,7 +58,6 @@ void BM_BattleFrames(benchmark::State& state) {
   }
   // The dinosaur walks in circles, so the view, the shadows and the mini-map change every frame.
   fw::Input::SetScriptStick({1.0f, 0.3f});
-  using Clock = std::chrono::steady_clock;
   FrameTimes times[2]; // [0] empty, [1] the battle
   double cpu[2] = {0.0, 0.0};
   int phase = 0, inBlock = 0;
@@ -76,10 +74,9 @@ void BM_BattleFrames(benchmark::State& state) {
       if (phase == 1) StartTheFight(rig);
       state.ResumeTiming();
     }
-    const auto t0 = Clock::now();
     const double c0 = ProcessCpuSeconds();
     rig.Frame();
-    times[phase].Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    times[phase].Add(rig.ShownFrameMs());
     cpu[phase] += ProcessCpuSeconds() - c0;
     ++inBlock;
   }

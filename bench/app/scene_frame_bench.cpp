@@ -1,6 +1,7 @@
 // Frame times of the showcase and of the Home screen ("Fenwold_Home" as the player meets it: the clearing, the
 // running dinosaur, the main menu and the balances; then with its largest panels open, the upgrades and the
-// shop) against an empty frame (a camera clearing the screen), 1280x720, each in one run.
+// shop) against an empty frame (a camera clearing the screen), 1280x720, each in one run. Frame times are
+// the times between presents: what the player sees.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
 #include "FrameTimes.h"
 #include "tests/support/SceneFrameRig.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -48,7 +48,6 @@ void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const s
     state.SkipWithError(error.c_str());
     return;
   }
-  using Clock = std::chrono::steady_clock;
   FrameTimes times[2]; // [0] empty, [1] the scene
   int phase = 0, inBlock = 0;
   for (auto _ : state) {
@@ -62,9 +61,8 @@ void TimeAgainstEmpty(benchmark::State& state, const std::string& scene, const s
       }
       state.ResumeTiming();
     }
-    const auto t0 = Clock::now();
     rig.Frame();
-    times[phase].Add(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    times[phase].Add(rig.ShownFrameMs());
     ++inBlock;
   }
   if (times[0].Empty() || times[1].Empty()) {

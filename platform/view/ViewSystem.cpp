@@ -216,6 +216,15 @@ void ViewSystem::OnDraw() {
   drewFrame_ = true;
 }
 
+void ViewSystem::ShowPending() {
+  if (!pending_ || !present_) return;
+  pending_ = false;
+  present_();
+  const auto now = std::chrono::steady_clock::now();
+  if (presents_++ > 0) presentGap_ = std::chrono::duration<double>(now - lastPresent_).count();
+  lastPresent_ = now;
+}
+
 std::string ViewSystem::Screenshot(const std::string& path) {
   if (!drewFrame_) return "no frame has been drawn yet";
   std::string error;

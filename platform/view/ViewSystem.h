@@ -10,6 +10,8 @@
 #include "platform/view/SizedSpriteCache.h"
 
 #include <glm/vec2.hpp>
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -44,6 +46,10 @@ public:
   void Present(bool late) {
     if (!late) ShowPending();
   }
+  // Frames shown so far, and the seconds between the last two: the pace the player sees. Frames presented late
+  // keep the rasteriser's pace, which is steadier than the pace at which frames start.
+  int64_t presents() const { return presents_; }
+  double secondsBetweenPresents() const { return presentGap_; }
 
   // Writes the last drawn frame to a PNG file; empty on success, else why not.
   std::string Screenshot(const std::string& path);
@@ -61,10 +67,7 @@ private:
   void AddText(const std::string& text, float size, glm::vec4 colour, int anchor, glm::vec2 min, glm::vec2 max,
                bool wrap, int effect, glm::vec4 effectColour, float effectSize);
   void UploadGlyphPages();
-  void ShowPending() {
-    if (pending_ && present_) present_();
-    pending_ = false;
-  }
+  void ShowPending();
 
   struct CachedMesh {
     std::weak_ptr<const MeshData> source;
@@ -82,6 +85,9 @@ private:
   bool drewFrame_ = false;
   std::function<void()> present_;
   bool pending_ = false;  // drawn, not yet shown
+  int64_t presents_ = 0;
+  double presentGap_ = 0.0;
+  std::chrono::steady_clock::time_point lastPresent_{};
 };
 
 } // namespace fw

@@ -13,6 +13,7 @@ TEST(LatePresent, EveryFrameIsShownOnceAndALateOneWithTheNext) {
   SceneFrameRig rig;
   std::string error;
   ASSERT_TRUE(rig.Open("Showcase", &error)) << error;
+  const int64_t before = rig.view().presents();
   int shown = 0;
   rig.view().SetPresent([&] { ++shown; });
   auto frame = [&](bool late) {
@@ -35,6 +36,8 @@ TEST(LatePresent, EveryFrameIsShownOnceAndALateOneWithTheNext) {
   EXPECT_EQ(shown, 4);
   frame(false);
   EXPECT_EQ(shown, 6);
+  EXPECT_EQ(rig.view().presents(), before + 2 + 6) << "the view counts what it shows";
+  EXPECT_GT(rig.view().secondsBetweenPresents(), 0.0);
 }
 
 } // namespace

@@ -83,6 +83,10 @@ public:
     view_->Present(/*late=*/true);
   }
 
+  // The last frame's time as the player sees it: between the last two presents. Frames presented late keep
+  // the rasteriser's pace, not the pace at which Frame() returns.
+  double ShownFrameMs() const { return 1e3 * view_->secondsBetweenPresents(); }
+
   // The loaded scene's engine, to drive it (press a button, find a component).
   fw::Engine& engine() { return *engine_; }
   // The drawing side, to draw the last frame again with changes and read the picture back.
