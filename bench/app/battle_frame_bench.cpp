@@ -1,6 +1,7 @@
 // The battle's frame time in the fight (briefing closed, the first wave out) against an empty frame (a camera
-// clearing the screen), 1280x720, in one run, as the player sees it (between presents), and the cost of one fixed step of the player's side (movement with
-// its forward and ground rays, the status's regeneration and energy) on the loaded battle.
+// clearing the screen), 1280x720, in one run, as the player sees it (between presents), and the cost of one
+// fixed step of the player's side (movement with its forward and ground rays, the status's regeneration and
+// energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
 #include "FrameTimes.h"
 #include "tests/support/SceneFrameRig.h"
