@@ -2000,6 +2000,4 @@ bool Renderer::Screenshot(const std::string& path, std::string& error) const {
   return gl::WritePng(path, size.x, size.y, rgba.data(), error);
 }
 
-void Renderer::Finish() { glFinish(); }
-
 } // namespace fw

@@ -65,10 +65,9 @@ public:
   void DestroyTexture(TextureId id);
   glm::ivec2 TextureSize(TextureId id) const;  // (0, 0) when absent
 
-  // Draws the frame into a drawable of `drawable` pixels. Does not present: call Window::Swap after.
+  // Draws the frame into a drawable of `drawable` pixels and hands it all to the GPU. Does not present: call
+  // Window::Swap after.
   void Render(const RenderFrame& frame, glm::ivec2 drawable);
-  // Waits until the GPU has finished every command issued so far (benchmarks time whole frames with it).
-  void Finish();
 
   // The drawn frame's pixels, RGBA8, rows from the top. Read after Render and before Swap.
   bool ReadPixels(std::vector<uint8_t>& rgba, glm::ivec2& size) const;

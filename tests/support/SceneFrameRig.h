@@ -76,8 +76,8 @@ public:
   }
 
   // One whole frame: the engine and the draw, presented late as the game does when drawing holds it back (the
-  // rig has no frame cap). The swap before each draw waits for the frame before, so in a run of frames all the
-  // rasteriser's work is inside the measured time; a read of the picture waits for the frame just drawn.
+  // rig has no frame cap). The swap before each draw waits for the frame before; a read of the picture waits
+  // for the frame just drawn.
   void Frame() {
     engine_->RunFrame(1.0f / 80.0f);
     view_->Present(/*late=*/true);
