@@ -61,6 +61,8 @@ void BM_BattleFrames(benchmark::State& state) {
   fw::Input::SetScriptStick({1.0f, 0.3f});
   FrameTimes times[2]; // [0] empty, [1] the battle
   double cpu[2] = {0.0, 0.0};
+  // What the battle hands the rasteriser a frame: triangles of the views' passes, draw calls of every pass.
+  double triangles = 0.0, draws = 0.0;
   int phase = 0, inBlock = 0;
   for (auto _ : state) {
     if (inBlock == kFramesPerBlock) {
@@ -79,6 +81,10 @@ void BM_BattleFrames(benchmark::State& state) {
     rig.Frame();
     times[phase].Add(rig.ShownFrameMs());
     cpu[phase] += ProcessCpuSeconds() - c0;
+    if (phase == 1) {
+      triangles += rig.renderer().Stats().triangles;
+      draws += rig.renderer().Stats().drawCalls;
+    }
     ++inBlock;
   }
   fw::Input::SetScriptStick({0.0f, 0.0f});
@@ -91,6 +97,8 @@ void BM_BattleFrames(benchmark::State& state) {
   state.counters["ratio"] = times[1].MeanMs() / times[0].MeanMs();
   state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / static_cast<double>(times[0].Count());
   state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / static_cast<double>(times[1].Count());
+  state.counters["battle_triangles"] = triangles / static_cast<double>(times[1].Count());
+  state.counters["battle_draws"] = draws / static_cast<double>(times[1].Count());
 }
 // The battle must hold 80 frames per second: battle_ms, and battle_p99_ms with it, at most 12.5.
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
