@@ -212,6 +212,7 @@ int RunGame(const Options& givenOptions) {
     PinClockToFrames(*fw::ParseLocalDateTime(clock));
     if (!options.seed) options.seed = static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}();
     recorder->WriteStart({*options.seed, givenOptions.fps, options.scene, Constant::getChannel(), clock}, store->List());
+    if (options.autoplay) recorder->StartCommand("bot on");
   }
   if (!script) {
     fw::LogError("store", "progress is kept in " + store->path());

@@ -43,6 +43,9 @@ public:
   // The header: call once, before the first frame.
   void WriteStart(const SessionStart& start, const std::vector<StoredEntry>& store);
 
+  // A command that reproduces a start-up choice (`bot on`), run before the first frame: call after WriteStart.
+  void StartCommand(const std::string& command) { Line(command); }
+
   // The axes of the stick the game steers with now, when there is one.
   std::function<std::optional<glm::vec2>()> stickProbe;
   // The device tilt the game reads now.
