@@ -1,0 +1,34 @@
+// The game's sounds as clips of an Audio, made without holding up a frame.
+//
+// A clip has its length at once (from the build's table of sounds), so everything that times a sound works
+// from the first frame. Its samples come from the sound cache when a valid entry is there, else a worker
+// thread synthesizes them (and stores them in the cache); Audio hands them to the device when they arrive.
+// Silent audio (headless runs) never asks for samples: nothing is synthesized.
+//
+// The cache: $XDG_CACHE_HOME/fenwold/sounds/ (else ~/.cache/fenwold/sounds/), one file a sound named after the
+// hash of its samples, written to a temporary file and renamed into place. An entry is used only when its
+// header and the hash of its samples match the build's table; anything else is ignored and made again.
+#pragma once
+
+#include "content/audio/SoundFacts.h"
+#include "content/audio/SoundName.h"
+#include "platform/audio/Audio.h"
+
+#include <filesystem>
+#include <future>
+
+// The build's facts of `name`.
+const SoundFacts& FactsOf(SoundName name);
+
+// Loads `name` into `audio` as a clip whose samples follow (see above).
+fw::ClipId LoadSoundClip(fw::Audio& audio, SoundName name);
+
+// The samples of `name`, made once per process: from the cache or a worker thread.
+std::shared_future<fw::ClipData> SoundSamples(SoundName name);
+
+// Waits until every sound's samples are made, so clips loaded afterwards are heard at once (tests that count
+// what is heard, a tool that fills the cache).
+void MakeEverySound();
+
+// The folder of the sound cache (empty when no home or cache folder is known).
+std::filesystem::path SoundCacheFolder();
