@@ -82,12 +82,16 @@ void WriteCached(SoundName name, const fw::ClipData& clip) {
   if (ec) std::filesystem::remove(temporary, ec);
 }
 
-fw::ClipData MakeSamples(SoundName name) {
+} // namespace
+
+fw::ClipData LoadOrMakeSound(SoundName name) {
   if (std::optional<fw::ClipData> cached = ReadCached(name)) return std::move(*cached);
   fw::ClipData clip = SynthesizeSound(name);
   WriteCached(name, clip);
   return clip;
 }
+
+namespace {
 
 // One thread makes the sounds in the order they are asked for, so the first scene's sounds come first.
 class SoundWorker {
@@ -127,7 +131,7 @@ private:
         job = std::move(queue_.front());
         queue_.pop_front();
       }
-      job.promise.set_value(MakeSamples(job.name));
+      job.promise.set_value(LoadOrMakeSound(job.name));
     }
   }
   std::mutex mutex_;

@@ -26,6 +26,10 @@ fw::ClipId LoadSoundClip(fw::Audio& audio, SoundName name);
 // The samples of `name`, made once per process: from the cache or a worker thread.
 std::shared_future<fw::ClipData> SoundSamples(SoundName name);
 
+// The samples of `name` from a valid cache entry, else synthesized now and written to the cache (what the
+// worker runs; no memory between calls).
+fw::ClipData LoadOrMakeSound(SoundName name);
+
 // Waits until every sound's samples are made, so clips loaded afterwards are heard at once (tests that count
 // what is heard, a tool that fills the cache).
 void MakeEverySound();
