@@ -2,92 +2,35 @@
 
 #include "content/audio/SoundFactsTable.h"
 #include "content/audio/SoundLibrary.h"
+#include "platform/os/AssetCache.h"
 
 #include <array>
 #include <condition_variable>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 static_assert(sizeof(kBuiltSoundFacts) / sizeof(kBuiltSoundFacts[0]) == kSoundNameCount,
               "the build's sound table lists every sound");
 
 namespace {
-
-constexpr char kMagic[8] = {'F', 'W', 'S', 'O', 'U', 'N', 'D', '1'};
-
-struct CacheHeader {
-  char magic[8];
-  uint64_t sampleCount;
-  int64_t sampleRate;
-  uint64_t hash;
-};
-
-std::filesystem::path EntryPath(SoundName name) {
-  const std::filesystem::path folder = SoundCacheFolder();
-  if (folder.empty()) return {};
-  char file[64];
-  std::snprintf(file, sizeof file, "%016llx.sound", static_cast<unsigned long long>(FactsOf(name).hash));
-  return folder / file;
+std::span<const uint8_t> BytesOf(const fw::ClipData& clip) {
+  return {reinterpret_cast<const uint8_t*>(clip.samples.data()), clip.samples.size() * sizeof(float)};
 }
-
-// The cached samples of `name`, when the entry is whole and is exactly what this build makes.
-std::optional<fw::ClipData> ReadCached(SoundName name) {
-  const std::filesystem::path path = EntryPath(name);
-  if (path.empty()) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  CacheHeader header{};
-  if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-  const SoundFacts& facts = FactsOf(name);
-  if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.sampleCount != facts.sampleCount ||
-      header.sampleRate != facts.sampleRate || header.hash != facts.hash)
-    return std::nullopt;
-  fw::ClipData clip;
-  clip.sampleRate = facts.sampleRate;
-  clip.samples.resize(facts.sampleCount);
-  if (!in.read(reinterpret_cast<char*>(clip.samples.data()), std::streamsize(clip.samples.size() * sizeof(float))))
-    return std::nullopt;
-  if (in.peek() != std::char_traits<char>::eof()) return std::nullopt; // longer than it should be
-  if (HashSamples(clip) != facts.hash) return std::nullopt;            // damaged
-  return clip;
-}
-
-void WriteCached(SoundName name, const fw::ClipData& clip) {
-  const std::filesystem::path path = EntryPath(name);
-  if (path.empty() || HashSamples(clip) != FactsOf(name).hash) return; // not what the table names
-  std::error_code ec;
-  std::filesystem::create_directories(path.parent_path(), ec);
-  const std::filesystem::path temporary = path.string() + ".tmp" + std::to_string(::getpid());
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    CacheHeader header{};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.sampleCount = clip.samples.size();
-    header.sampleRate = clip.sampleRate;
-    header.hash = FactsOf(name).hash;
-    out.write(reinterpret_cast<const char*>(&header), sizeof header);
-    out.write(reinterpret_cast<const char*>(clip.samples.data()), std::streamsize(clip.samples.size() * sizeof(float)));
-    if (!out) {
-      out.close();
-      std::filesystem::remove(temporary, ec);
-      return; // a full disk or a read-only cache: the game goes on without it
-    }
-  }
-  std::filesystem::rename(temporary, path, ec);
-  if (ec) std::filesystem::remove(temporary, ec);
-}
-
 } // namespace
 
 fw::ClipData LoadOrMakeSound(SoundName name) {
-  if (std::optional<fw::ClipData> cached = ReadCached(name)) return std::move(*cached);
-  fw::ClipData clip = SynthesizeSound(name);
-  WriteCached(name, clip);
+  const SoundFacts& facts = FactsOf(name);
+  fw::ClipData clip;
+  clip.sampleRate = facts.sampleRate;
+  if (auto bytes = fw::AssetCache::Read("sounds", facts.hash, facts.sampleCount * sizeof(float))) {
+    clip.samples.resize(facts.sampleCount);
+    std::memcpy(clip.samples.data(), bytes->data(), bytes->size());
+    return clip;
+  }
+  clip = SynthesizeSound(name);
+  if (clip.sampleRate == facts.sampleRate && HashSamples(clip) == facts.hash) fw::AssetCache::Write("sounds", facts.hash, BytesOf(clip));
   return clip;
 }
 
@@ -165,8 +108,4 @@ void MakeEverySound() {
   for (int i = 0; i < kSoundNameCount; ++i) SoundSamples(SoundName(i)).wait();
 }
 
-std::filesystem::path SoundCacheFolder() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg == '/') return std::filesystem::path(xdg) / "fenwold/sounds";
-  if (const char* home = std::getenv("HOME"); home && *home == '/') return std::filesystem::path(home) / ".cache/fenwold/sounds";
-  return {};
-}
+std::filesystem::path SoundCacheFolder() { return fw::AssetCache::Folder("sounds"); }

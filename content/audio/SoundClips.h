@@ -5,9 +5,8 @@
 // thread synthesizes them (and stores them in the cache); Audio hands them to the device when they arrive.
 // Silent audio (headless runs) never asks for samples: nothing is synthesized.
 //
-// The cache: $XDG_CACHE_HOME/fenwold/sounds/ (else ~/.cache/fenwold/sounds/), one file a sound named after the
-// hash of its samples, written to a temporary file and renamed into place. An entry is used only when its
-// header and the hash of its samples match the build's table; anything else is ignored and made again.
+// The cache is fw::AssetCache's "sounds": an entry is used only when its samples hash to what the build's table
+// says this build makes; anything else is ignored and made again.
 #pragma once
 
 #include "content/audio/SoundFacts.h"

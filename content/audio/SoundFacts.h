@@ -14,5 +14,5 @@ struct SoundFacts {
   double Seconds() const { return sampleRate > 0 ? double(sampleCount) / sampleRate : 0.0; }
 };
 
-// FNV-1a over the rate and the samples' bytes: two clips with the same hash are the same clip.
+// The hash of the samples' bytes (the sound cache's key): two clips of one rate with the same hash are the same.
 uint64_t HashSamples(const fw::ClipData& clip);
