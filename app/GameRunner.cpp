@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/Presentation.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/Audio.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ObjectPath.h"
 #include "platform/nav/NavigationSystem.h"
@@ -266,6 +267,13 @@ int RunGame(const Options& givenOptions) {
     animation.SetPosing(presentation != nullptr); // headless, bones would pose for no one
     engine.AddSystem(&animation);
     if (presentation) engine.AddSystem(&presentation->view());
+    // A headless run hears nothing and makes no sound; FENWOLD_AUDIO=offline mixes it into memory instead, so
+    // tests can have the sounds made (and the sound cache used) without a device.
+    std::unique_ptr<fw::Audio> offlineAudio;
+    if (!presentation && std::getenv("FENWOLD_AUDIO") && std::string(std::getenv("FENWOLD_AUDIO")) == "offline") {
+      offlineAudio = std::make_unique<fw::Audio>(fw::AudioDef{.output = fw::AudioOutput::Offline});
+      fw::InstallAudio(offlineAudio.get());
+    }
     RegisterWorldTaps(presentation.get());
     RegisterStateDump();
     RewardNode::Create(engine);
@@ -299,6 +307,10 @@ int RunGame(const Options& givenOptions) {
         if (engine.time().frameCount == 0) realSeconds = frameSeconds;
       }
       engine.RunFrame(realSeconds);
+      if (offlineAudio) {
+        offlineAudio->Update(engine.time().unscaledDeltaTime);
+        offlineAudio->TakeOfflineOutput();
+      }
       if (presentation && !options.screenshotPath.empty() && !screenshotTaken && engine.time().unscaledTime >= 1.0) {
         // --screenshot: the frame after a second of play, then the run ends.
         const std::string shot = fw::Automation::Screenshot()(options.screenshotPath);
@@ -327,6 +339,7 @@ int RunGame(const Options& givenOptions) {
     if (recorder) recorder->Finish(engine.time().frameCount);
     engine.SendApplicationQuit();
     engine.Shutdown();
+    if (offlineAudio) fw::InstallAudio(nullptr);
   }
   fw::InstallStore(nullptr);
   if (fixedFrames) fw::SetClockForTesting({});
