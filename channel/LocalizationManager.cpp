@@ -71,7 +71,16 @@ void LocalizationManager::FollowStore() {
   const int64_t frame = fw::Time::frameCount();
   if (frame == checkedFrame_) return;
   checkedFrame_ = frame;
-  if (!fw::Store().HasKey(kLangKey)) ApplyStoredLanguage();
+  // The store is where the language lives between runs: a wipe (a developer key) takes it away, and anything
+  // that writes "lang" directly changes it. One read a frame keeps the two together.
+  if (!fw::Store().HasKey(kLangKey)) {
+    // Wiped: the language a first start would take, stored again at the next start (a wipe leaves the store
+    // empty until then).
+    language = DefaultLanguage();
+    return;
+  }
+  std::string stored = fw::Store().GetString(kLangKey);
+  if (stored != language) language = std::move(stored);
 }
 
 void LocalizationManager::ResetForTests() {

@@ -37,8 +37,9 @@ public:
   // The settings file's "language" (empty: none named). Takes effect where the default is next needed.
   static void SetBuildLanguage(const std::string& lan);
 
-  // Once a frame (keyed widgets call it): when the store lost "lang" (a developer key wiped it), the default
-  // is stored again and becomes current, as at a first start.
+  // Once a frame (keyed widgets call it): the current language follows the store's "lang" (written by someone
+  // else, or another store installed); when the store lost it (a developer key wiped it), the default is
+  // becomes current again, as at a first start (it is stored at the next start).
   void FollowStore();
 
   // Forgets the instance and the build's language (tests; the next GetInstance starts afresh).

@@ -3,6 +3,7 @@
 #include "channel/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
+#include "platform/view/WorldLabel.h"
 
 void LocalizationText::Start() { Apply(); }
 
@@ -12,8 +13,19 @@ void LocalizationText::Update() {
 }
 
 void LocalizationText::Apply() {
-  fw::Text* label = gameObject().GetComponent<fw::Text>();
+  // The label of an interface widget, else a label floating in the 3D view.
+  std::string* label = nullptr;
+  if (fw::Text* text = gameObject().GetComponent<fw::Text>()) label = &text->text;
+  else if (fw::WorldLabel* world = gameObject().GetComponent<fw::WorldLabel>()) label = &world->text;
   if (!label) return;
-  std::string value = LocalizationManager::GetInstance().GetValue(key).value_or("");
-  if (label->text != value) label->text = std::move(value);
+  const LocalizationManager& manager = LocalizationManager::GetInstance();
+  std::string value = manager.GetValue(key).value_or("");
+  if (*label == value) return;
+  if (yieldToGame && !label->empty()) {
+    const auto zh = manager.dic1.find(key), en = manager.dic2.find(key);
+    const bool ours = (zh != manager.dic1.end() && zh->second == *label) ||
+                      (en != manager.dic2.end() && en->second == *label);
+    if (!ours) return;
+  }
+  *label = std::move(value);
 }

@@ -1,6 +1,11 @@
-// A text label that follows the interface language: its own object's label shows the text of `key` (an empty
+// A text label that follows the interface language: its own object's label (an interface text, else a label in
+// the 3D view) shows the text of `key` (an empty
 // label when the language table has no such key). It compares once a frame, so a language change shows within
 // one frame.
+//
+// A caption that a game component also writes (an offer's "SOLD OUT") sets `yieldToGame`: the label then
+// follows the language only while it shows one of the key's own texts (or nothing), and a text the game wrote
+// stays until the game changes it back.
 #pragma once
 
 #include "platform/core/Component.h"
@@ -10,6 +15,7 @@
 class LocalizationText : public fw::Behaviour<LocalizationText> {
 public:
   std::string key = " ";
+  bool yieldToGame = false;
 
   void Start() override;
   void Update() override;
