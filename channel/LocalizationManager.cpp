@@ -15,6 +15,11 @@ std::unique_ptr<LocalizationManager>& Instance() {
   return instance;
 }
 
+std::optional<std::string>& ResourceForTests() {
+  static std::optional<std::string> text;
+  return text;
+}
+
 std::string& BuildLanguage() {
   static std::string lang;
   return lang;
@@ -28,7 +33,10 @@ LocalizationManager& LocalizationManager::GetInstance() {
   std::unique_ptr<LocalizationManager>& instance = Instance();
   if (instance) return *instance;
   instance.reset(new LocalizationManager());
-  LanguageTable table = LanguageTable::Parse(ShippedLanguageResource(), kLanguageResourceName);
+  const std::optional<std::string>& replacement = ResourceForTests();
+  LanguageTable table =
+      LanguageTable::Parse(replacement ? std::string_view(*replacement) : ShippedLanguageResource(),
+                           kLanguageResourceName);
   for (const std::string& fault : table.faults) fw::LogError("lang", fault);
   instance->dic1 = std::move(table.chinese);
   instance->dic2 = std::move(table.english);
@@ -71,6 +79,10 @@ void LocalizationManager::FollowStore() {
   const int64_t frame = fw::Time::frameCount();
   if (frame == checkedFrame_) return;
   checkedFrame_ = frame;
+  SyncWithStore();
+}
+
+void LocalizationManager::SyncWithStore() {
   // The store is where the language lives between runs: a wipe (a developer key) takes it away, and anything
   // that writes "lang" directly changes it. One read a frame keeps the two together.
   if (!fw::Store().HasKey(kLangKey)) {
@@ -83,7 +95,8 @@ void LocalizationManager::FollowStore() {
   if (stored != language) language = std::move(stored);
 }
 
-void LocalizationManager::ResetForTests() {
+void LocalizationManager::ResetForTests(std::optional<std::string> resource) {
   Instance().reset();
   BuildLanguage().clear();
+  ResourceForTests() = std::move(resource);
 }

@@ -41,9 +41,12 @@ public:
   // else, or another store installed); when the store lost it (a developer key wiped it), the default is
   // becomes current again, as at a first start (it is stored at the next start).
   void FollowStore();
+  // The same at once, whatever the frame (a scene being built reads the language before its first frame).
+  void SyncWithStore();
 
-  // Forgets the instance and the build's language (tests; the next GetInstance starts afresh).
-  static void ResetForTests();
+  // Forgets the instance and the build's language (tests; the next GetInstance starts afresh, from
+  // `resource` in place of the shipped language resource when one is given).
+  static void ResetForTests(std::optional<std::string> resource = std::nullopt);
 
   std::string language = chinese;
   std::unordered_map<std::string, std::string> dic1; // key -> Chinese text

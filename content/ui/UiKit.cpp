@@ -59,7 +59,9 @@ fw::Text& Label(fw::Engine& engine, fw::GameObject& node, const std::string& tex
 
 fw::Text& Keyed(fw::Text& label, const std::string& key) {
   label.gameObject().AddComponent<LocalizationText>().key = key;
-  label.text = LocalizationManager::GetInstance().GetValue(key).value_or("");
+  LocalizationManager& languages = LocalizationManager::GetInstance();
+  languages.SyncWithStore();
+  label.text = languages.GetValue(key).value_or("");
   label.shrinkToFit = true;
   label.minFontSize = std::min(label.fontSize, std::max(12.0f, label.fontSize * 0.5f));
   return label;
@@ -67,7 +69,9 @@ fw::Text& Keyed(fw::Text& label, const std::string& key) {
 
 fw::WorldLabel& Keyed(fw::WorldLabel& label, const std::string& key) {
   label.gameObject().AddComponent<LocalizationText>().key = key;
-  label.text = LocalizationManager::GetInstance().GetValue(key).value_or("");
+  LocalizationManager& languages = LocalizationManager::GetInstance();
+  languages.SyncWithStore();
+  label.text = languages.GetValue(key).value_or("");
   return label;
 }
 
