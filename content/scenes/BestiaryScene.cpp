@@ -1,7 +1,5 @@
 #include "content/scenes/BestiaryScene.h"
 
-#include "channel/LocalizationText.h"
-
 #include "content/models/DinoAnimationCycler.h"
 #include "content/models/DinoModelBuilder.h"
 #include "content/models/DinoSpecies.h"
@@ -68,13 +66,8 @@ void BuildBestiaryScene(fw::Engine& engine) {
       stand.transform().SetLocalRotation(facing);
       BuildDinosaurModel(engine, names[k], &stand, false);
 
-      // The name label comes first on the stand: the language follows it.
       auto& name = stand.AddComponent<fw::WorldLabel>();
-      const std::string species = names[k];
-      name.text = species;
-      stand.AddComponent<LocalizationText>().key = species == kPlayerAllosaurus       ? "select.name1"
-                                                   : species == kPlayerMountainDragon ? "select.name2"
-                                                                                      : "species." + species;
+      name.text = names[k];
       name.size = 20.0f;
       name.maxDistance = 120.0f;
       auto& state = stand.AddComponent<fw::WorldLabel>();
