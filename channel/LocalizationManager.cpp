@@ -56,10 +56,14 @@ void LocalizationManager::setLang(const std::string& lan) {
 }
 
 std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
+  if (const std::string* text = Find(key)) return *text;
+  return std::nullopt;
+}
+
+const std::string* LocalizationManager::Find(const std::string& key) const {
   const auto& table = language == chinese ? dic1 : dic2;
   const auto found = table.find(key);
-  if (found == table.end()) return std::nullopt;
-  return found->second;
+  return found == table.end() ? nullptr : &found->second;
 }
 
 void LocalizationManager::ToggleLanguage() {

@@ -27,6 +27,8 @@ public:
   // The text of `key` in the current language (English for any language but "zh"); nothing when the table
   // has no such key.
   std::optional<std::string> GetValue(const std::string& key) const;
+  // The same without a copy (keyed labels compare every frame): the table's text, or nullptr.
+  const std::string* Find(const std::string& key) const;
 
   // The language switch: stored "lang" "zh" becomes "en", anything else "zh"; stored and made current.
   static void ToggleLanguage();

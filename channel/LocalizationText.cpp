@@ -19,7 +19,9 @@ void LocalizationText::Apply() {
   else if (fw::WorldLabel* world = gameObject().GetComponent<fw::WorldLabel>()) label = &world->text;
   if (!label) return;
   const LocalizationManager& manager = LocalizationManager::GetInstance();
-  std::string value = manager.GetValue(key).value_or("");
+  static const std::string kNone;
+  const std::string* found = manager.Find(key);
+  const std::string& value = found ? *found : kNone;
   if (*label == value) return;
   if (yieldToGame && !label->empty()) {
     const auto zh = manager.dic1.find(key), en = manager.dic2.find(key);
@@ -27,5 +29,5 @@ void LocalizationText::Apply() {
                       (en != manager.dic2.end() && en->second == *label);
     if (!ours) return;
   }
-  *label = std::move(value);
+  *label = value;
 }
