@@ -1,6 +1,7 @@
 #include "app/GameSettings.h"
 
 #include "channel/Constant.h"
+#include "channel/LocalizationManager.h"
 #include "platform/os/OpenAddress.h"
 #include "platform/os/SettingsFile.h"
 #include "state/StaticWord.h"
@@ -15,6 +16,7 @@ namespace {
 const std::set<std::string> kKnownKeys = {
     "channel",         "channel.testMode",  "channel.reward",   "channel.age",     "channel.video",
     "channel.notice",  "address.store",     "address.moreGames", "address.privacy", "address.service",
+    "language",
 };
 
 bool ReadBool(const fw::SettingsFile& file, const std::string& key, bool fallback, std::string* error) {
@@ -84,9 +86,16 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
       !ReadAddress(*file, "address.privacy", &s.privacyAddress, error) ||
       !ReadAddress(*file, "address.service", &s.serviceAddress, error))
     return false;
+  // The build's language stands where the channel's default would: it is stored when the store has none.
+  const std::string language = file->Text("language", "");
+  if (!language.empty() && language != LocalizationManager::chinese && language != LocalizationManager::english) {
+    *error = file->Where("language") + ": 'language' is zh or en, not '" + language + "'";
+    return false;
+  }
   if (!channelOverride.empty()) s.sChannel = channelOverride;
   StaticWord::androidMarket = market;
   Constant::Configure(s);
+  LocalizationManager::SetBuildLanguage(language);
   return true;
 }
 

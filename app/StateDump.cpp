@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "channel/Constant.h"
+#include "channel/LocalizationManager.h"
 #include "home/DinoHome_GameController.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
@@ -31,6 +33,8 @@ std::string ShownText(const fw::Ref<fw::Component>& widget, const std::string& l
 json Names(const NameList& list) { return list ? json(*list) : json::array(); }
 
 void DumpState(json& dump) {
+  dump["lang"] = LocalizationManager::GetInstance().language;
+  dump["channel"] = Constant::getChannel();
   dump["game"] = {{"nowGold", static_cast<double>(StaticStatus_Game::nowGold)},
                   {"nowGem", static_cast<double>(StaticStatus_Game::nowGem)},
                   {"isMuteBG", static_cast<bool>(StaticStatus_Game::isMuteBG)},

@@ -22,6 +22,7 @@ namespace kit = content::ui;
 
 constexpr vec2 kCardSize{460.0f, 500.0f};
 constexpr float kRowWidth = kCardSize.x - 56.0f;
+constexpr float kRowPitch = 98.0f;        // between the switch rows
 constexpr float kGap = 24.0f;             // between the pause panel and the card
 constexpr float kReferenceWidth = 1280.0f; // the canvas's reference width
 constexpr float kMusicVolume = 0.5f;       // under the bites and growls
@@ -77,7 +78,7 @@ fw::Text& Balance(fw::Engine& e, fw::GameObject& row, const std::string& name, f
   return text;
 }
 
-// One switch row: icon, caption, and the toggle at the right end.
+// One switch row: icon, caption (by its language key), and the toggle at the right end.
 fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& card, const std::string& rowName, float y,
                       const std::string& caption, const std::string& toggleName, const std::string& onIcon,
                       const std::string& offIcon) {
@@ -86,7 +87,7 @@ fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& card, const std::string& ro
   fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(56.0f), {18.0f, 0.0f});
   kit::Picture(iconNode, onIcon).raycastTarget = false;
   fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {220.0f, 56.0f}, {90.0f, 0.0f});
-  kit::Label(e, text, caption, 28.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
+  kit::Keyed(kit::Label(e, text, "", 28.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false), caption);
   return kit::IconToggle(e, row, toggleName, {1.0f, 0.5f}, 68.0f, {-16.0f, 0.0f}, onIcon, offIcon);
 }
 
@@ -113,22 +114,35 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   fw::Button* sceneHome = FindButton(window, "Home_Button");
 
   const float x = PlaceBesidePausePanel(window);
-  fw::GameObject& card = kit::Node(e, window, "Setting", {0.5f, 0.5f}, kCardSize, {x, 0.0f});
+  // The desktop builds add a row for the language.
+  const bool languageRow = kit::ShowsLanguageSwitch();
+  const vec2 cardSize = kCardSize + vec2(0.0f, languageRow ? kRowPitch : 0.0f);
+  fw::GameObject& card = kit::Node(e, window, "Setting", {0.5f, 0.5f}, cardSize, {x, 0.0f});
   kit::Picture(card, "panel");
   parts.panel = &card;
   fw::GameObject& header = kit::Node(e, card, "Header", {0.5f, 0.0f}, {kCardSize.x * 0.7f, 70.0f}, {0.0f, 8.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "设置 · SETTINGS", 30.0f);
+  kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "", 30.0f), "settings.title");
 
   fw::GameObject& balance = kit::Node(e, card, "Balance", {0.5f, 0.0f}, {kRowWidth, 70.0f}, {0.0f, 96.0f});
   fw::Text& gold = Balance(e, balance, "showGold_text", 14.0f, 150.0f, "icon_gold");
   fw::Text& gem = Balance(e, balance, "showGem_text", 236.0f, 100.0f, "icon_gem");
 
-  fw::Toggle& music = SwitchRow(e, card, "Music", 178.0f, "音乐  Music", "toggle_BG", "icon_music", "icon_music_off");
+  fw::Toggle& music = SwitchRow(e, card, "Music", 178.0f, "settings.music", "toggle_BG", "icon_music", "icon_music_off");
   fw::Toggle& sound =
-      SwitchRow(e, card, "Sound", 276.0f, "音效  Sound", "toggle_SFX", "icon_sound_on", "icon_sound_off");
+      SwitchRow(e, card, "Sound", 178.0f + kRowPitch, "settings.sound", "toggle_SFX", "icon_sound_on", "icon_sound_off");
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
+  if (languageRow) {
+    fw::GameObject& row =
+        kit::Node(e, card, "Language", {0.5f, 0.0f}, {kRowWidth, 84.0f}, {0.0f, 178.0f + 2.0f * kRowPitch});
+    kit::Picture(row, "tile").raycastTarget = false;
+    kit::LanguageIcon(e, row, {0.0f, 0.5f}, 56.0f, {18.0f, 0.0f});
+    kit::Keyed(kit::Label(e, kit::Node(e, row, "Caption", {0.0f, 0.5f}, {150.0f, 56.0f}, {90.0f, 0.0f}), "", 28.0f,
+                          kit::kInk, fw::TextAnchor::MiddleLeft, false),
+               "settings.language");
+    kit::LanguageSwitch(e, row, {1.0f, 0.5f}, {150.0f, 60.0f}, {-16.0f, 0.0f}, 24.0f);
+  }
 
   auto& settings = menuWindowParent.AddComponent<DinoPlay_SettingButtonController_Label>();
   parts.settings = &settings;
@@ -152,8 +166,9 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   const float step = buttonSize.x + 16.0f;
   const float captionSize = sceneHome ? 24.0f : 20.0f;
   float slot = sceneHome ? -0.5f * step : -step;
-  auto linkButton = [&](const char* name, const char* sprite, const char* caption) -> fw::Button& {
-    fw::Button& b = kit::TextButton(e, card, name, {0.5f, 1.0f}, buttonSize, {slot, -40.0f}, sprite, caption, captionSize);
+  auto linkButton = [&](const char* name, const char* sprite, const char* captionKey) -> fw::Button& {
+    fw::Button& b = kit::Keyed(
+        kit::TextButton(e, card, name, {0.5f, 1.0f}, buttonSize, {slot, -40.0f}, sprite, "", captionSize), captionKey);
     b.AddMessageListener(menuWindowParent.ref(), name);
     slot += step;
     return b;
@@ -163,10 +178,10 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
     sceneHome->AddMessageListener(menuWindowParent.ref(), "Home_Button");
     parts.homeButton = sceneHome;
   } else {
-    parts.homeButton = &linkButton("Home_Button", "button_green", "主页 Home");
+    parts.homeButton = &linkButton("Home_Button", "button_green", "battle.home");
   }
-  linkButton("Rate_Button", "button_orange", "评价 Rate");
-  linkButton("MoreGames_Button", "button_blue", "更多游戏");
+  linkButton("Rate_Button", "button_orange", "settings.rate");
+  linkButton("MoreGames_Button", "button_blue", "settings.moreGames");
   return parts;
 }
 

@@ -18,7 +18,7 @@ namespace content::battle {
 struct BossDescription {
   const char* bossName;  // "T-REX_Boss"
   const char* panel;     // the sub-panel's object name ("TrexDetail")
-  const char* title;
+  const char* title; // language keys
   const char* text;
 };
 // The nine bosses of the mission catalogue, with their short descriptions.

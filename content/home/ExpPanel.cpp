@@ -56,24 +56,27 @@ fw::GameObject& BuildExpPanel(fw::Engine& e, fw::GameObject& parent, glm::vec2 c
   kit::Picture(button, "button_orange");
   fw::Button& press = button.AddComponent<fw::Button>();
   NoPointer(kit::Picture(At(e, button, "Icon", glm::vec2(50.0f, 46.0f), glm::vec2(58.0f)), "icon_video"));
-  kit::Label(e, At(e, button, "Text", glm::vec2(144.0f, 32.0f), glm::vec2(150.0f, 44.0f)), "等级 +1", 30.0f,
-             kit::kCream, fw::TextAnchor::MiddleCenter, true);
-  kit::Label(e, At(e, button, "Hint", glm::vec2(144.0f, 67.0f), glm::vec2(150.0f, 28.0f)), "LEVEL UP", 20.0f,
-             kit::kCream, fw::TextAnchor::MiddleCenter, true);
+  kit::Keyed(kit::Label(e, At(e, button, "Text", glm::vec2(144.0f, 32.0f), glm::vec2(150.0f, 44.0f)), "", 30.0f,
+                        kit::kCream, fw::TextAnchor::MiddleCenter, true),
+             "home.exp.levelUp");
+  kit::Keyed(kit::Label(e, At(e, button, "Hint", glm::vec2(144.0f, 67.0f), glm::vec2(150.0f, 28.0f)), "", 20.0f,
+                        kit::kCream, fw::TextAnchor::MiddleCenter, true),
+             "home.exp.levelUpHint");
   press.AddMessageListener(panel, "Upgrade_Button");
 
   // The medal of the last level takes the button's place.
   fw::GameObject& medal = At(e, panel, "Medel", glm::vec2(848.0f, 62.0f), glm::vec2(236.0f, 110.0f));
   NoPointer(kit::Picture(At(e, medal, "Icon", glm::vec2(60.0f, 55.0f), glm::vec2(104.0f)), "icon_medal"));
-  kit::Label(e, At(e, medal, "Text", glm::vec2(160.0f, 55.0f), glm::vec2(120.0f, 60.0f)), "MAX", 38.0f, kit::kGold,
-             fw::TextAnchor::MiddleCenter, true);
+  kit::Keyed(kit::Label(e, At(e, medal, "Text", glm::vec2(160.0f, 55.0f), glm::vec2(120.0f, 60.0f)), "", 38.0f,
+                        kit::kGold, fw::TextAnchor::MiddleCenter, true),
+             "home.exp.max");
   medal.SetActive(false);
 
-  fw::GameObject& upgradeText = BuildFlyingText(e, panel, "upgradeEffect_text", "LEVEL UP!", kFlyingGold,
+  fw::GameObject& upgradeText = BuildFlyingText(e, panel, "upgradeEffect_text", "home.exp.flyLevelUp", kFlyingGold,
                                                 glm::vec2(300.0f, 30.0f), kLevelTextSeconds);
-  fw::GameObject& evolveText = BuildFlyingText(e, panel, "evoleEffect_text", "EVOLVE!", kFlyingGold,
+  fw::GameObject& evolveText = BuildFlyingText(e, panel, "evoleEffect_text", "home.fly.evolve", kFlyingGold,
                                                glm::vec2(300.0f, 30.0f), kStageTextSeconds);
-  fw::GameObject& ultimateText = BuildFlyingText(e, panel, "ultimatEffect_text", "MAX LEVEL!", kFlyingGold,
+  fw::GameObject& ultimateText = BuildFlyingText(e, panel, "ultimatEffect_text", "home.exp.flyMax", kFlyingGold,
                                                  glm::vec2(300.0f, 30.0f), kStageTextSeconds);
 
   auto& effect = panel.AddComponent<DinoHome_ExpButtonController_Effect>();

@@ -36,9 +36,9 @@ DinoHome_Sound& Sound(fw::Engine& e, fw::GameObject& parent, const char* name, c
   return sound;
 }
 
-// A wide menu button: icon at the left, caption filling the rest.
+// A wide menu button: icon at the left, caption (by its language key) filling the rest.
 fw::Button& MenuButton(fw::Engine& e, fw::GameObject& parent, const std::string& name, vec2 anchor, vec2 size,
-                       vec2 offset, const std::string& base, const std::string& icon, const std::string& caption,
+                       vec2 offset, const std::string& base, const std::string& icon, const std::string& captionKey,
                        float captionSize) {
   fw::GameObject& o = kit::Node(e, parent, name, anchor, size, offset);
   kit::Picture(o, base);
@@ -49,17 +49,17 @@ fw::Button& MenuButton(fw::Engine& e, fw::GameObject& parent, const std::string&
   kit::Picture(kit::Node(e, o, "Icon", {0.0f, 0.5f}, vec2(iconSize), {margin, -2.0f}), icon).raycastTarget = false;
   const float textWidth = size.x - iconSize - 2.0f * margin - 16.0f;
   fw::GameObject& text = kit::Node(e, o, "Text", {1.0f, 0.5f}, {textWidth, size.y - 16.0f}, {-margin - 8.0f, -3.0f});
-  kit::Label(e, text, caption, captionSize);
+  kit::Keyed(kit::Label(e, text, "", captionSize), captionKey);
   return button;
 }
 
-// A round icon button with its caption on a small plate below it.
+// A round icon button with its caption (by its language key) on a small plate below it.
 fw::Button& SideButton(fw::Engine& e, fw::GameObject& parent, const std::string& name, vec2 offset,
-                       const std::string& icon, const std::string& caption) {
+                       const std::string& icon, const std::string& captionKey) {
   fw::Button& button = kit::IconButton(e, parent, name, {0.0f, 0.5f}, 96.0f, offset, icon);
   fw::GameObject& plate = kit::Node(e, button.gameObject(), "Caption", {0.5f, 1.0f}, {104.0f, 34.0f}, {0.0f, 28.0f});
   kit::Picture(plate, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
-  kit::Label(e, plate, caption, 22.0f);
+  kit::Keyed(kit::Label(e, plate, "", 22.0f), captionKey);
   return button;
 }
 
@@ -139,7 +139,7 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
 
   // Right: the way into a battle first and largest, the two panels above it.
   fw::Button& mission = MenuButton(e, group, "MainMenu_Mission", {1.0f, 1.0f}, {312.0f, 116.0f}, {-30.0f, -30.0f},
-                                   "button_green", "icon_mission", "开始任务", 38.0f);
+                                   "button_green", "icon_mission", "home.menu.mission", 38.0f);
   // The selection operations live on whichever component offers them (found when pressed, so the order in
   // which the scene's parts are built does not matter).
   mission.AddListener([] {
@@ -148,11 +148,11 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
       holder->SendMessage("MainMenu_Mission");
   });
   fw::Button& upgrade = MenuButton(e, group, "MainMenu_Upgrade", {1.0f, 1.0f}, {264.0f, 94.0f}, {-54.0f, -168.0f},
-                                   "button_orange", "icon_upgrade", "升级", 34.0f);
+                                   "button_orange", "icon_upgrade", "home.menu.upgrade", 34.0f);
   Bind(upgrade, buttons, "MainMenu_Upgrade");
   parts.upgradeButton = &upgrade.gameObject();
   fw::Button& shop = MenuButton(e, group, "MainMenu_Shop", {1.0f, 1.0f}, {264.0f, 94.0f}, {-54.0f, -280.0f},
-                                "button_blue", "icon_shop", "商店", 34.0f);
+                                "button_blue", "icon_shop", "home.menu.shop", 34.0f);
   Bind(shop, buttons, "MainMenu_Shop");
 
   fw::Button& setting = kit::IconButton(e, group, "MainMenu_Setting", {1.0f, 0.0f}, 84.0f, {-24.0f, 20.0f},
@@ -161,9 +161,9 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
 
   // Left: the shop's shortcuts.
   // Left: the shop's two pages. (The gem panel opens from the "+" on the gem balance, MainMenu_MiniShop.)
-  Bind(SideButton(e, group, "MainMenu_GoldItemShop", {28.0f, -90.0f}, "icon_gold", "金币"), buttons,
+  Bind(SideButton(e, group, "MainMenu_GoldItemShop", {28.0f, -90.0f}, "icon_gold", "home.menu.gold"), buttons,
        "MainMenu_GoldItemShop");
-  Bind(SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "礼包"), buttons,
+  Bind(SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "home.menu.packs"), buttons,
        "MainMenu_GemItemShop");
   return parts;
 }

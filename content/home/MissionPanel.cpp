@@ -38,24 +38,27 @@ void Entry(fw::Engine& e, fw::GameObject& grid, DinoHome_MissionController& butt
   const StaticStatus_Mission::MissionRecord* mission = StaticStatus_Mission::FindMission(n);
   fw::GameObject& icon = ui::Node(e, tile, "icon_pic", vec2(0.0f, 0.0f), vec2(64.0f), vec2(16.0f, 16.0f));
   label.icon_pic = ui::Picture(icon, "icon_mission");
-  ui::Label(e, ui::Node(e, tile, "Title", vec2(0.0f, 0.0f), vec2(150.0f, 36.0f), vec2(92.0f, 14.0f)),
-            "任务 " + std::to_string(n), 28.0f, ui::kCream, fw::TextAnchor::MiddleLeft);
+  ui::Keyed(ui::Label(e, ui::Node(e, tile, "Title", vec2(0.0f, 0.0f), vec2(150.0f, 36.0f), vec2(92.0f, 14.0f)), "",
+                      28.0f, ui::kCream, fw::TextAnchor::MiddleLeft),
+            "mission." + std::to_string(n));
   if (mission)
     ui::Label(e, ui::Node(e, tile, "Level", vec2(0.0f, 0.0f), vec2(150.0f, 26.0f), vec2(92.0f, 50.0f)),
               LevelText(*mission), 19.0f, ui::kGold, fw::TextAnchor::MiddleLeft);
 
   fw::GameObject& clear = ui::Node(e, tile, "clear_text", vec2(1.0f, 0.0f), vec2(96.0f, 30.0f), vec2(-12.0f, 88.0f));
   ui::Picture(clear, "badge", vec4(0.45f, 0.85f, 0.40f, 1.0f)).raycastTarget = false;
-  ui::Label(e, ui::Fill(e, clear, "Text"), "已通关", 20.0f, ui::kCream);
+  ui::Keyed(ui::Label(e, ui::Fill(e, clear, "Text"), "", 20.0f, ui::kCream), "home.mission.cleared");
   label.clear_text = clear;
 
   fw::GameObject& lock = ui::Node(e, tile, "lock_text", vec2(0.0f, 0.0f), vec2(160.0f, 30.0f), vec2(18.0f, 88.0f));
-  ui::Label(e, ui::Fill(e, lock, "Text"), "未解锁 LOCKED", 18.0f, vec4(0.85f, 0.82f, 0.78f, 1.0f),
-            fw::TextAnchor::MiddleLeft);
+  ui::Keyed(ui::Label(e, ui::Fill(e, lock, "Text"), "", 18.0f, vec4(0.85f, 0.82f, 0.78f, 1.0f),
+                      fw::TextAnchor::MiddleLeft),
+            "home.mission.locked");
   label.lock_text = lock;
 
-  fw::Button& play = ui::TextButton(e, tile, "select_button", vec2(0.5f, 1.0f), vec2(170.0f, 46.0f),
-                                    vec2(0.0f, -12.0f), "button_green", "开始 PLAY", 24.0f);
+  fw::Button& play = ui::Keyed(ui::TextButton(e, tile, "select_button", vec2(0.5f, 1.0f), vec2(170.0f, 46.0f),
+                                              vec2(0.0f, -12.0f), "button_green", "", 24.0f),
+                               "home.mission.play");
   play.AddMessageListener(buttons.gameObject().ref(), "SelectThisMission", static_cast<double>(n));
   label.select_button = play.gameObject();
 
@@ -79,8 +82,9 @@ fw::GameObject& BuildMissionPanel(fw::Engine& e, fw::GameObject& canvas, DinoHom
   fw::GameObject& header = ui::Node(e, panel, "Header", vec2(0.5f, 0.0f), vec2(480.0f, 76.0f), vec2(0.0f, -30.0f));
   ui::Picture(header, "panel_header");
   // One line, as on the other panels' ribbons: a second line would sit on the ribbon's lower edge.
-  ui::Label(e, ui::Node(e, header, "Title", vec2(0.5f, 0.5f), vec2(460.0f, 48.0f), vec2(0.0f, -4.0f)),
-            "选择任务  MISSIONS", 32.0f);
+  ui::Keyed(ui::Label(e, ui::Node(e, header, "Title", vec2(0.5f, 0.5f), vec2(460.0f, 48.0f), vec2(0.0f, -4.0f)), "",
+                      32.0f),
+            "home.mission.title");
 
   fw::Button& close = ui::IconButton(e, panel, "CloseMission", vec2(1.0f, 0.0f), 72.0f, vec2(-16.0f, 16.0f),
                                      "icon_close", "button_red");

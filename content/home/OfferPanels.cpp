@@ -29,6 +29,13 @@ fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name
                     fw::TextAnchor::MiddleCenter, outline);
 }
 
+// A caption that shows the text of language key `key`.
+fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
+                       vec2 anchor, vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk,
+                       bool outline = false) {
+  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, outline), key);
+}
+
 fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& sprite,
                      vec2 anchor, float size, vec2 offset) {
   fw::GameObject& o = kit::Node(e, parent, name, anchor, {size, size}, offset);
@@ -37,7 +44,7 @@ fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& n
 }
 
 struct PackLook {
-  const char* title;
+  const char* title;    // language keys
   const char* contents;
   const char* gems;
   const char* icon;
@@ -46,9 +53,8 @@ struct PackLook {
 
 PackLook LookOf(const std::string& packName) {
   if (packName == "ExtraPack_2")
-    return {"豪华礼包", "金币 ×200K · 宝石 ×200\nGold ×200K · Gems ×200", "300", "icon_medal",
-            offers::kExtraPack2Minutes};
-  return {"超值礼包", "金币 ×50K · 宝石 ×50\nGold ×50K · Gems ×50", "120", "icon_gift", offers::kExtraPack1Minutes};
+    return {"home.pack2.title", "home.pack2.contents", "300", "icon_medal", offers::kExtraPack2Minutes};
+  return {"home.pack1.title", "home.pack1.contents", "120", "icon_gift", offers::kExtraPack1Minutes};
 }
 
 } // namespace
@@ -59,13 +65,13 @@ fw::GameObject& BuildExtraPackCard(fw::Engine& engine, fw::GameObject& parent, D
   const PackLook look = LookOf(packName);
   fw::GameObject& card = kit::Node(e, parent, packName, {0.5f, 0.5f}, kCardSize, offset);
   kit::Picture(card, "panel");
-  Caption(e, card, "Title", look.title, {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
+  KeyedCaption(e, card, "Title", look.title, {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
 
   // The running look: what the pack holds.
   fw::GameObject& normal = kit::Fill(e, card, "Normal");
   Icon(e, normal, "Icon", look.icon, {0.5f, 0.0f}, 110.0f, {0.0f, 70.0f});
-  fw::Text& contents = Caption(e, normal, "Contents", look.contents, {0.5f, 0.0f}, {270.0f, 60.0f}, {0.0f, 190.0f},
-                               19.0f);
+  fw::Text& contents = KeyedCaption(e, normal, "Contents", look.contents, {0.5f, 0.0f}, {270.0f, 60.0f},
+                                    {0.0f, 190.0f}, 19.0f);
   contents.wrap = true;
 
   // The countdown stays in view in both looks ("00:00:00" once expired).
@@ -85,7 +91,7 @@ fw::GameObject& BuildExtraPackCard(fw::Engine& engine, fw::GameObject& parent, D
   kit::Picture(kit::Fill(e, expired, "Shade"), "", vec4(0.25f, 0.22f, 0.2f, 0.55f)).raycastTarget = false;
   fw::GameObject& stamp = kit::Node(e, expired, "Stamp", {0.5f, 0.5f}, {260.0f, 66.0f}, {0.0f, -30.0f});
   kit::Picture(stamp, "button_grey").raycastTarget = false;
-  Caption(e, stamp, "Text", "已过期", {0.5f, 0.5f}, {240.0f, 52.0f}, {}, 32.0f, kit::kCream, true);
+  KeyedCaption(e, stamp, "Text", "home.pack.expired", {0.5f, 0.5f}, {240.0f, 52.0f}, {}, 32.0f, kit::kCream, true);
   expired.SetActive(false);
 
   auto& label = card.AddComponent<DinoHome_ItemShopExtraPack_Label>();
@@ -117,15 +123,13 @@ fw::GameObject& BuildFreeItemOffer(fw::Engine& engine, fw::GameObject& canvas, D
   kit::Picture(board, "panel");
   fw::GameObject& header = kit::Node(e, board, "Header", {0.5f, 0.0f}, {420.0f, 92.0f}, {0.0f, -40.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  Caption(e, header, "Title", "限时礼物  GIFT", {0.5f, 0.5f}, {380.0f, 66.0f}, {0.0f, -4.0f}, 34.0f, kit::kCream,
-          true);
+  KeyedCaption(e, header, "Title", "home.free.title", {0.5f, 0.5f}, {380.0f, 66.0f}, {0.0f, -4.0f}, 34.0f, kit::kCream,
+               true);
   Icon(e, board, "Icon", "icon_gift", {0.5f, 0.0f}, 120.0f, {0.0f, 60.0f});
-  fw::Text& about = Caption(e, board, "Description",
-                            "限时免费解锁 " + StaticStatus_Player::Character_2.name +
-                                "\nUnlock the ultimate dinosaur for free, for a limited time",
-                            {0.5f, 0.0f}, {500.0f, 70.0f}, {0.0f, 186.0f}, 20.0f);
+  fw::Text& about = KeyedCaption(e, board, "Description", "home.free.about", {0.5f, 0.0f}, {500.0f, 70.0f},
+                                 {0.0f, 186.0f}, 20.0f);
   about.wrap = true;
-  Caption(e, board, "TimeLeft", "剩余时间  TIME LEFT", {0.5f, 1.0f}, {300.0f, 30.0f}, {0.0f, -150.0f}, 18.0f);
+  KeyedCaption(e, board, "TimeLeft", "home.free.timeLeft", {0.5f, 1.0f}, {300.0f, 30.0f}, {0.0f, -150.0f}, 18.0f);
   fw::GameObject& clock = kit::Node(e, board, "Countdown", {0.5f, 1.0f}, {250.0f, 46.0f}, {0.0f, -96.0f});
   kit::Picture(clock, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
   fw::Text& countdown = Caption(e, clock, "countTime_text", "00:00:00", {0.5f, 0.5f}, {230.0f, 40.0f}, {}, 28.0f,
@@ -133,8 +137,9 @@ fw::GameObject& BuildFreeItemOffer(fw::Engine& engine, fw::GameObject& canvas, D
   fw::Button& close = kit::IconButton(e, board, "CloseButton", {1.0f, 0.0f}, 70.0f, {-12.0f, 12.0f}, "icon_close",
                                       "button_red");
   // Straight to the offer it announces: the shop's offer page.
-  fw::Button& view = kit::TextButton(e, board, "ViewOffer", {0.5f, 1.0f}, {220.0f, 60.0f}, {0.0f, -24.0f},
-                                     "button_green", "去看看  VIEW", 24.0f);
+  fw::Button& view = kit::Keyed(kit::TextButton(e, board, "ViewOffer", {0.5f, 1.0f}, {220.0f, 60.0f}, {0.0f, -24.0f},
+                                                "button_green", "", 24.0f),
+                                "home.free.view");
   panel.AddComponent<fw::PanelAnimation>();
   panel.SetActive(false);
 
@@ -144,7 +149,7 @@ fw::GameObject& BuildFreeItemOffer(fw::Engine& engine, fw::GameObject& canvas, D
                                      "button_round");
   fw::GameObject& plate = kit::Node(e, open.gameObject(), "Label", {0.5f, 1.0f}, {100.0f, 30.0f}, {0.0f, 26.0f});
   kit::Picture(plate, "panel_dark").raycastTarget = false;
-  Caption(e, plate, "Text", "限时礼物", {0.5f, 0.5f}, {100.0f, 30.0f}, {}, 18.0f, kit::kCream, true);
+  KeyedCaption(e, plate, "Text", "home.free.open", {0.5f, 0.5f}, {100.0f, 30.0f}, {}, 18.0f, kit::kCream, true);
   auto& offer = open.gameObject().AddComponent<DinoHome_FreeItem_Label>();
   offer.freeItem = panel;
   offer.countTime_text = countdown;

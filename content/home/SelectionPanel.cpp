@@ -10,6 +10,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiRect.h"
 #include "platform/view/Camera.h"
 #include "platform/view/MeshRenderer.h"
 
@@ -83,19 +84,17 @@ fw::GameObject& Group(fw::Engine& e, fw::GameObject& canvas, const std::string& 
   return g;
 }
 
+// The language keys of a character's description.
 struct CharacterText {
   const char* name;
-  const char* english;
-  const char* lineZh;
-  const char* lineEn;
+  const char* kind;
+  const char* line;
   const char* growth;
 };
 
 constexpr CharacterText kCharacters[] = {
-    {"异特龙", "ALLOSAURUS", "敏捷的猎手，战斗从这里开始。", "A swift hunter: every fight starts here.",
-     "成长  ×1"},
-    {"至尊山龙", "ULTIMATE DRAGON", "生命值、攻击力、体力全部翻倍！", "Every figure doubled in battle.",
-     "成长  ×2"},
+    {"select.name1", "select.kind1", "select.line1", "select.growth1"},
+    {"select.name2", "select.kind2", "select.line2", "select.growth2"},
 };
 
 fw::GameObject& Description(fw::Engine& e, fw::GameObject& parent, int index) {
@@ -104,18 +103,17 @@ fw::GameObject& Description(fw::Engine& e, fw::GameObject& parent, int index) {
   ui::Picture(panel, "panel");
   fw::GameObject& header = ui::Node(e, panel, "Header", vec2(0.5f, 0.0f), vec2(360.0f, 70.0f), vec2(0.0f, 20.0f));
   ui::Picture(header, "panel_header");
-  ui::Label(e, ui::Fill(e, header, "Name"), c.name, 36.0f, ui::kCream);
-  ui::Label(e, ui::Node(e, panel, "English", vec2(0.5f, 0.0f), vec2(340.0f, 34.0f), vec2(0.0f, 96.0f)), c.english,
-            22.0f, ui::kInk, fw::TextAnchor::MiddleCenter, false);
-  fw::Text& line = ui::Label(e, ui::Node(e, panel, "Line", vec2(0.5f, 0.0f), vec2(330.0f, 84.0f), vec2(0.0f, 136.0f)),
-                             c.lineZh, 24.0f, ui::kInk, fw::TextAnchor::MiddleCenter, false);
+  ui::Keyed(ui::Label(e, ui::Fill(e, header, "Name"), "", 36.0f, ui::kCream), c.name);
+  ui::Keyed(ui::Label(e, ui::Node(e, panel, "English", vec2(0.5f, 0.0f), vec2(340.0f, 34.0f), vec2(0.0f, 96.0f)), "",
+                      22.0f, ui::kInk, fw::TextAnchor::MiddleCenter, false),
+            c.kind);
+  fw::Text& line = ui::Label(e, ui::Node(e, panel, "Line", vec2(0.5f, 0.0f), vec2(330.0f, 130.0f), vec2(0.0f, 140.0f)),
+                             "", 24.0f, ui::kInk, fw::TextAnchor::MiddleCenter, false);
   line.wrap = true;
-  fw::Text& en = ui::Label(e, ui::Node(e, panel, "LineEn", vec2(0.5f, 0.0f), vec2(330.0f, 56.0f), vec2(0.0f, 222.0f)),
-                           c.lineEn, 19.0f, ui::kInk, fw::TextAnchor::MiddleCenter, false);
-  en.wrap = true;
+  ui::Keyed(line, c.line);
   fw::GameObject& badge = ui::Node(e, panel, "Growth", vec2(0.5f, 1.0f), vec2(220.0f, 56.0f), vec2(0.0f, -20.0f));
   ui::Picture(badge, "badge");
-  ui::Label(e, ui::Fill(e, badge, "Text"), c.growth, 26.0f, ui::kGold);
+  ui::Keyed(ui::Label(e, ui::Fill(e, badge, "Text"), "", 26.0f, ui::kGold), c.growth);
   return panel;
 }
 
@@ -184,16 +182,19 @@ SelectionScreen BuildSelectionScreen(fw::Engine& e, fw::GameObject& canvas, Dino
   fw::Button& back = ui::IconButton(e, topLeft, "SelectChar_Back", vec2(0.0f, 0.5f), 96.0f, vec2(10.0f, -12.0f),
                                     "icon_arrow_left");
   Listen(back, logic, "SelectChar_Back");
-  ui::Label(e, ui::Node(e, topLeft, "Caption", vec2(0.0f, 1.0f), vec2(116.0f, 30.0f), vec2(0.0f, 0.0f)),
-            "返回 BACK", 20.0f);
+  ui::Keyed(ui::Label(e, ui::Node(e, topLeft, "Caption", vec2(0.0f, 1.0f), vec2(116.0f, 30.0f), vec2(0.0f, 0.0f)), "",
+                      20.0f),
+            "select.back");
 
   fw::GameObject& topMid = Group(e, canvas, "selectChar_TopMid", vec2(0.5f, 0.0f), vec2(620.0f, 84.0f),
                                  vec2(0.0f, 16.0f));
   ui::Picture(topMid, "panel_header");
-  ui::Label(e, ui::Node(e, topMid, "Title", vec2(0.5f, 0.5f), vec2(600.0f, 46.0f), vec2(0.0f, -12.0f)), "选择你的恐龙",
-            34.0f);
-  ui::Label(e, ui::Node(e, topMid, "Subtitle", vec2(0.5f, 1.0f), vec2(600.0f, 26.0f), vec2(0.0f, -6.0f)),
-            "CHOOSE YOUR DINOSAUR", 18.0f, ui::kGold);
+  ui::Keyed(ui::Label(e, ui::Node(e, topMid, "Title", vec2(0.5f, 0.5f), vec2(600.0f, 46.0f), vec2(0.0f, -12.0f)), "",
+                      34.0f),
+            "select.title");
+  ui::Keyed(ui::Label(e, ui::Node(e, topMid, "Subtitle", vec2(0.5f, 1.0f), vec2(600.0f, 26.0f), vec2(0.0f, -6.0f)), "",
+                      18.0f, ui::kGold),
+            "select.subtitle");
 
   fw::GameObject& midRight = Group(e, canvas, "selectChar_MidRight", vec2(1.0f, 0.5f), vec2(400.0f, 380.0f),
                                    vec2(-40.0f, -10.0f));
@@ -208,19 +209,28 @@ SelectionScreen BuildSelectionScreen(fw::Engine& e, fw::GameObject& canvas, Dino
                                     vec2(-20.0f, 0.0f), "icon_arrow_right", "button_blue");
   Listen(next, controller.gameObject(), "NextSelectCharacter");
 
-  fw::Button& choose = ui::TextButton(e, bottomMid, "SelectThisCharacter", vec2(0.5f, 0.5f), vec2(320.0f, 96.0f),
-                                      vec2(0.0f), "button_green", "出战  GO!", 34.0f);
+  fw::Button& choose = ui::Keyed(ui::TextButton(e, bottomMid, "SelectThisCharacter", vec2(0.5f, 0.5f),
+                                                vec2(320.0f, 96.0f), vec2(0.0f), "button_green", "", 34.0f),
+                                 "select.go");
   Listen(choose, logic, "SelectThisCharacter");
   select.buttonSelect.push_back(choose.gameObject());
 
   // The second character's unlock offer: a rewarded video, in place of the choose button.
   fw::GameObject& offer = ui::Node(e, bottomMid, "ultimateCharacter", vec2(0.5f, 0.5f), vec2(380.0f, 110.0f));
-  fw::Button& buy = ui::TextButton(e, offer, "Buy", vec2(0.5f, 0.5f), vec2(380.0f, 96.0f), vec2(0.0f),
-                                   "button_orange", "      观看视频解锁", 30.0f);
+  fw::Button& buy = ui::Keyed(ui::TextButton(e, offer, "Buy", vec2(0.5f, 0.5f), vec2(380.0f, 96.0f), vec2(0.0f),
+                                             "button_orange", "", 30.0f),
+                              "select.unlock");
   ui::Picture(ui::Node(e, buy.gameObject(), "Icon", vec2(0.0f, 0.5f), vec2(60.0f), vec2(24.0f, 0.0f)), "icon_video")
       .raycastTarget = false;
-  ui::Label(e, ui::Node(e, offer, "Hint", vec2(0.5f, 0.0f), vec2(380.0f, 26.0f), vec2(0.0f, -30.0f)),
-            "WATCH A VIDEO TO UNLOCK", 18.0f, ui::kGold);
+  // The caption takes the room right of the video icon.
+  if (fw::GameObject* caption = buy.gameObject().Find("Text")) {
+    fw::UiRect& rect = *caption->GetComponent<fw::UiRect>();
+    rect.anchoredPosition.x = 45.0f;
+    rect.sizeDelta.x = -12.0f - 90.0f;
+  }
+  ui::Keyed(ui::Label(e, ui::Node(e, offer, "Hint", vec2(0.5f, 0.0f), vec2(380.0f, 26.0f), vec2(0.0f, -30.0f)), "",
+                      18.0f, ui::kGold),
+            "select.unlockHint");
   DinoHome_BuyGemButtonController& offerButton = offer.AddComponent<DinoHome_BuyGemButtonController>();
   offerButton.gameController = controller;
   offerButton.click_sound = def.click_sound;

@@ -21,7 +21,9 @@ using glm::vec2;
 using glm::vec4;
 namespace kit = content::ui;
 
-// One switch row of the window: icon, caption, and the toggle at the right end.
+constexpr float kLanguageRowPitch = 104.0f; // the language row below the two switches
+
+// One switch row of the window: icon, caption (by its language key), and the toggle at the right end.
 fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& window, const std::string& rowName, float y,
                       const std::string& icon, const std::string& caption, const std::string& toggleName,
                       const std::string& onIcon, const std::string& offIcon) {
@@ -30,7 +32,7 @@ fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& window, const std::string& 
   fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(64.0f), {24.0f, 0.0f});
   kit::Picture(iconNode, icon).raycastTarget = false;
   fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {260.0f, 60.0f}, {108.0f, 0.0f});
-  kit::Label(e, text, caption, 30.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
+  kit::Keyed(kit::Label(e, text, "", 30.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false), caption);
   return kit::IconToggle(e, row, toggleName, {1.0f, 0.5f}, 76.0f, {-20.0f, 0.0f}, onIcon, offIcon);
 }
 
@@ -57,28 +59,41 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
   opening.duration = menu::kPanelOpenSeconds;
   parts.panel = &panel;
 
-  fw::GameObject& window = kit::Node(e, panel, "Window", {0.5f, 0.5f}, menu::kSettingsSize);
+  // The desktop builds add a row for the language.
+  const bool languageRow = kit::ShowsLanguageSwitch();
+  const vec2 windowSize = menu::kSettingsSize + vec2(0.0f, languageRow ? kLanguageRowPitch : 0.0f);
+  fw::GameObject& window = kit::Node(e, panel, "Window", {0.5f, 0.5f}, windowSize);
   kit::Picture(window, "panel");
   // On a window much taller or narrower than 16:9 the panel shrinks to stay whole, ribbon included.
   ScreenFit& fit = window.AddComponent<ScreenFit>();
-  fit.size = menu::kSettingsSize + vec2(0.0f, menu::kSettingsRibbonOverhang);
+  fit.size = windowSize + vec2(0.0f, menu::kSettingsRibbonOverhang);
   fit.overhang = menu::kSettingsRibbonOverhang;
   fit.marginTop = fit.marginBottom = fit.marginSide = 16.0f;
   fw::GameObject& header =
       kit::Node(e, window, "Header", {0.5f, 0.0f}, {380.0f, 96.0f}, {0.0f, -menu::kSettingsRibbonOverhang});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "设置  SETTINGS", 34.0f);
+  kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "", 34.0f), "settings.title");
 
   fw::Button& close = kit::IconButton(e, window, "MainMenu_Close", {1.0f, 0.0f}, 72.0f, {-14.0f, 14.0f}, "icon_close",
                                       "button_red");
   close.AddMessageListener(buttons.gameObject().ref(), "MainMenu_Close");
 
-  fw::Toggle& music = SwitchRow(e, window, "Music", 92.0f, "icon_music", "音乐  Music", "toggle_BG", "icon_music",
+  fw::Toggle& music = SwitchRow(e, window, "Music", 92.0f, "icon_music", "settings.music", "toggle_BG", "icon_music",
                                 "icon_music_off");
-  fw::Toggle& sound = SwitchRow(e, window, "Sound", 196.0f, "icon_sound_on", "音效  Sound", "toggle_SFX",
+  fw::Toggle& sound = SwitchRow(e, window, "Sound", 196.0f, "icon_sound_on", "settings.sound", "toggle_SFX",
                                 "icon_sound_on", "icon_sound_off");
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
+  if (languageRow) {
+    fw::GameObject& row = kit::Node(e, window, "Language", {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, 88.0f},
+                                    {0.0f, 196.0f + kLanguageRowPitch});
+    kit::Picture(row, "tile").raycastTarget = false;
+    kit::LanguageIcon(e, row, {0.0f, 0.5f}, 64.0f, {24.0f, 0.0f});
+    kit::Keyed(kit::Label(e, kit::Node(e, row, "Caption", {0.0f, 0.5f}, {220.0f, 60.0f}, {108.0f, 0.0f}), "", 30.0f,
+                          kit::kInk, fw::TextAnchor::MiddleLeft, false),
+               "settings.language");
+    kit::LanguageSwitch(e, row, {1.0f, 0.5f}, {170.0f, 64.0f}, {-20.0f, 0.0f}, 28.0f);
+  }
 
   fw::GameObject& settingsObject = e.CreateObject("SettingButtonController");
   auto& settings = settingsObject.AddComponent<DinoHome_SettingButtonController_Label>();
@@ -92,11 +107,13 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
   music.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckBG_Toggle, on); });
   sound.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckSFX_Toggle, on); });
 
-  fw::Button& rate = kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 84.0f}, {-128.0f, -34.0f},
-                                     "button_orange", "评价  Rate", 28.0f);
+  fw::Button& rate = kit::Keyed(kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 84.0f},
+                                                {-128.0f, -34.0f}, "button_orange", "", 28.0f),
+                                "settings.rate");
   rate.AddMessageListener(settingsObject.ref(), "Rate_Button");
-  fw::Button& more = kit::TextButton(e, window, "MoreGames_Button", {0.5f, 1.0f}, {230.0f, 84.0f}, {128.0f, -34.0f},
-                                     "button_blue", "更多游戏", 28.0f);
+  fw::Button& more = kit::Keyed(kit::TextButton(e, window, "MoreGames_Button", {0.5f, 1.0f}, {230.0f, 84.0f},
+                                                {128.0f, -34.0f}, "button_blue", "", 28.0f),
+                                "settings.moreGames");
   more.AddMessageListener(settingsObject.ref(), "MoreGames_Button");
 
   buttons.mainMenu_Setting = panel;

@@ -1,5 +1,7 @@
 #include "content/home/ShopPanels.h"
 
+#include "channel/LocalizationText.h"
+
 #include "content/home/HomeSounds.h"
 #include "content/home/MainMenu.h"
 #include "content/home/TopBar.h"
@@ -56,6 +58,13 @@ fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& n
   return o;
 }
 
+// A caption that shows the text of language key `key`.
+fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
+                       vec2 anchor, vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk,
+                       bool outline = false) {
+  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, outline), key);
+}
+
 // A page of the item shop: child 0 the viewport, whose child 0 is the content the menu scrolls back.
 fw::GameObject& Page(fw::Engine& e, fw::GameObject& shop, const std::string& name, fw::GameObject*& content) {
   fw::GameObject& page = kit::Node(e, shop, name, {0.5f, 0.5f}, kPageSize, {0.0f, 80.0f});
@@ -66,7 +75,7 @@ fw::GameObject& Page(fw::Engine& e, fw::GameObject& shop, const std::string& nam
 
 // One gold pack card; the whole card is the pack's button.
 void GoldPackCard(fw::Engine& e, fw::GameObject& content, DinoHome_BuyGoldButtonController& buyer, int index) {
-  static constexpr std::array<const char*, 3> kTitles{"一袋金币", "一箱金币", "金币宝库"};
+  static constexpr std::array<const char*, 3> kTitles{"home.gold1.title", "home.gold2.title", "home.gold3.title"};
   static constexpr std::array<const char*, 3> kPrices{"40", "70", "100"};
   const std::string pack = "moreGold_pack" + std::to_string(index + 1);
   const float x = (index - 1) * (kCardSize.x + 30.0f);
@@ -74,7 +83,7 @@ void GoldPackCard(fw::Engine& e, fw::GameObject& content, DinoHome_BuyGoldButton
   fw::GameObject& o = kit::Node(e, content, pack, {0.5f, 0.5f}, kCardSize, {x, 0.0f});
   kit::Picture(o, "panel");
   fw::Button& card = o.AddComponent<fw::Button>();
-  Caption(e, o, "Title", kTitles[index], {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
+  KeyedCaption(e, o, "Title", kTitles[index], {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
   // More coins for the bigger packs.
   for (int c = 0; c <= index; ++c)
     Icon(e, o, "Coin_" + std::to_string(c + 1), "icon_gold", {0.5f, 0.0f}, 104.0f,
@@ -98,27 +107,32 @@ void GoldPackCard(fw::Engine& e, fw::GameObject& content, DinoHome_BuyGoldButton
 void UltimateCard(fw::Engine& e, fw::GameObject& content, DinoHome_GameController& controller, vec2 offset) {
   fw::GameObject& o = kit::Node(e, content, "ultimateCharacter", {0.5f, 0.5f}, kCardSize, offset);
   kit::Picture(o, "panel");
-  Caption(e, o, "Title", StaticStatus_Player::Character_2.name, {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
+  KeyedCaption(e, o, "Title", "select.name2", {0.5f, 0.0f}, {260.0f, 44.0f}, {0.0f, 26.0f}, 30.0f);
   Icon(e, o, "Icon", "icon_star", {0.5f, 0.0f}, 120.0f, {0.0f, 70.0f});
-  fw::Text& about = Caption(e, o, "Description", "终极恐龙 · 成长翻倍\nUltimate dinosaur, double growth",
-                            {0.5f, 0.0f}, {270.0f, 80.0f}, {0.0f, 200.0f}, 20.0f);
+  fw::Text& about = KeyedCaption(e, o, "Description", "home.ultimate.about", {0.5f, 0.0f}, {270.0f, 80.0f},
+                                 {0.0f, 200.0f}, 20.0f);
   about.wrap = true;
 
   auto& offer = o.AddComponent<DinoHome_BuyGemButtonController>();
   offer.gameController = controller;
   offer.click_sound = ShopSound(e, o, SoundName::Click);
-  fw::Button& buy = kit::TextButton(e, o, "Buy", {0.5f, 1.0f}, {230.0f, 62.0f}, {0.0f, -24.0f}, "button_green",
-                                    "免费解锁", 26.0f);
+  fw::Button& buy = kit::Keyed(kit::TextButton(e, o, "Buy", {0.5f, 1.0f}, {230.0f, 62.0f}, {0.0f, -24.0f},
+                                               "button_green", "", 26.0f),
+                               "home.ultimate.unlock");
   Icon(e, buy.gameObject(), "Icon", "icon_video", {0.0f, 0.5f}, 40.0f, {12.0f, 0.0f});
   fw::GameObject* caption = buy.gameObject().Find("Text");
+  // Right of the video icon.
   caption->GetComponent<fw::UiRect>()->Stretch(0.0f);
-  caption->GetComponent<fw::UiRect>()->anchoredPosition = {20.0f, 0.0f};
+  caption->GetComponent<fw::UiRect>()->anchoredPosition = {26.0f, 0.0f};
+  caption->GetComponent<fw::UiRect>()->sizeDelta = {-60.0f, -8.0f};
+  // The offer's label writes "SOLD OUT" here once the character is owned.
+  caption->GetComponent<LocalizationText>()->yieldToGame = true;
   fw::Ref<DinoHome_BuyGemButtonController> target(offer);
   buy.AddListener([target] { target.Call(&DinoHome_BuyGemButtonController::BuyGemPack, std::string("ultimateCharacter")); });
 
   fw::GameObject& choose = kit::Node(e, o, "Choose", {0.5f, 1.0f}, {230.0f, 62.0f}, {0.0f, -24.0f});
   kit::Picture(choose, "button_grey").raycastTarget = false;
-  Caption(e, choose, "Text", "已解锁 UNLOCKED", {0.5f, 0.5f}, {220.0f, 50.0f}, {}, 22.0f, kit::kCream, true);
+  KeyedCaption(e, choose, "Text", "home.ultimate.unlocked", {0.5f, 0.5f}, {220.0f, 50.0f}, {}, 22.0f, kit::kCream, true);
   choose.SetActive(false);
   offer.Buy = buy.gameObject();
   offer.Choose = choose;
@@ -126,7 +140,7 @@ void UltimateCard(fw::Engine& e, fw::GameObject& content, DinoHome_GameControlle
   // The stamp across the card once the character is owned.
   fw::GameObject& stamp = kit::Node(e, o, "SoldOut", {0.5f, 0.5f}, {280.0f, 70.0f}, {0.0f, -20.0f});
   kit::Picture(stamp, "button_red").raycastTarget = false;
-  Caption(e, stamp, "Text", "已售罄", {0.5f, 0.5f}, {260.0f, 56.0f}, {}, 32.0f, kit::kCream, true);
+  KeyedCaption(e, stamp, "Text", "home.ultimate.soldOut", {0.5f, 0.5f}, {260.0f, 56.0f}, {}, 32.0f, kit::kCream, true);
   stamp.SetActive(false);
   auto& look = o.AddComponent<DinoHome_ItemShopNonConsume_Label>();
   look.SoldOut = stamp;
@@ -144,12 +158,15 @@ fw::GameObject& BuildItemShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
   kit::Picture(board, "panel");
   fw::GameObject& header = kit::Node(e, board, "Header", {0.5f, 0.0f}, {480.0f, 96.0f}, {0.0f, -40.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  Caption(e, header, "Title", "商店  SHOP", {0.5f, 0.5f}, {440.0f, 70.0f}, {0.0f, -4.0f}, 38.0f, kit::kCream, true);
-  fw::Button& goldTab = kit::TextButton(e, board, "MainMenu_GoldItemShop", {0.5f, 0.0f}, {240.0f, 60.0f},
-                                        {-140.0f, 70.0f}, "button_orange", "金币  GOLD", 26.0f);
+  KeyedCaption(e, header, "Title", "home.shop.title", {0.5f, 0.5f}, {440.0f, 70.0f}, {0.0f, -4.0f}, 38.0f, kit::kCream,
+               true);
+  fw::Button& goldTab = kit::Keyed(kit::TextButton(e, board, "MainMenu_GoldItemShop", {0.5f, 0.0f}, {240.0f, 60.0f},
+                                                   {-140.0f, 70.0f}, "button_orange", "", 26.0f),
+                                   "home.shop.goldTab");
   CallMenuOnClick(goldTab.gameObject(), controller, "MainMenu_GoldItemShop");
-  fw::Button& offerTab = kit::TextButton(e, board, "MainMenu_GemItemShop", {0.5f, 0.0f}, {240.0f, 60.0f},
-                                         {140.0f, 70.0f}, "button_blue", "特惠  OFFERS", 26.0f);
+  fw::Button& offerTab = kit::Keyed(kit::TextButton(e, board, "MainMenu_GemItemShop", {0.5f, 0.0f}, {240.0f, 60.0f},
+                                                    {140.0f, 70.0f}, "button_blue", "", 26.0f),
+                                    "home.shop.offersTab");
   CallMenuOnClick(offerTab.gameObject(), controller, "MainMenu_GemItemShop");
   fw::Button& close = kit::IconButton(e, board, "MainMenu_Close", {1.0f, 0.0f}, 76.0f, {-14.0f, 14.0f}, "icon_close",
                                       "button_red");
@@ -186,7 +203,8 @@ fw::GameObject& BuildMiniShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
   kit::Picture(board, "panel");
   fw::GameObject& header = kit::Node(e, board, "Header", {0.5f, 0.0f}, {400.0f, 92.0f}, {0.0f, -40.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  Caption(e, header, "Title", "宝石  GEMS", {0.5f, 0.5f}, {360.0f, 66.0f}, {0.0f, -4.0f}, 36.0f, kit::kCream, true);
+  KeyedCaption(e, header, "Title", "home.gems.title", {0.5f, 0.5f}, {360.0f, 66.0f}, {0.0f, -4.0f}, 36.0f, kit::kCream,
+               true);
 
   // The balance.
   fw::GameObject& row = kit::Node(e, board, "Balance", {0.5f, 0.0f}, {260.0f, 70.0f}, {0.0f, 76.0f});
@@ -205,12 +223,12 @@ fw::GameObject& BuildMiniShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
   move.speed = 120.0f;
   flying.SetActive(false);
 
-  fw::Text& note = Caption(e, board, "Message",
-                           "宝石不足，宝石商店暂未开放。\nNot enough gems: the gem store is not open yet.",
-                           {0.5f, 0.0f}, {520.0f, 100.0f}, {0.0f, 166.0f}, 22.0f);
+  fw::Text& note = KeyedCaption(e, board, "Message", "home.gems.message", {0.5f, 0.0f}, {520.0f, 100.0f},
+                                {0.0f, 166.0f}, 22.0f);
   note.wrap = true;
-  fw::Button& close = kit::TextButton(e, board, "MainMenu_MiniShop_Close", {0.5f, 1.0f}, {220.0f, 66.0f},
-                                      {0.0f, -30.0f}, "button_orange", "关闭  CLOSE", 26.0f);
+  fw::Button& close = kit::Keyed(kit::TextButton(e, board, "MainMenu_MiniShop_Close", {0.5f, 1.0f}, {220.0f, 66.0f},
+                                                 {0.0f, -30.0f}, "button_orange", "", 26.0f),
+                                 "home.gems.close");
   CallMenuOnClick(close.gameObject(), controller, "MainMenu_MiniShop_Close");
 
   auto& watcher = mini.AddComponent<DinoHome_MiniGemShop_Label>();
@@ -257,16 +275,15 @@ fw::GameObject& BuildUnlockCharacterPanel(fw::Engine& engine, fw::GameObject& pa
   fw::Engine& e = engine;
   fw::GameObject& panel = kit::Node(e, parent, "解锁恐龙界面", {0.5f, 0.5f}, {420.0f, 200.0f});
   kit::Picture(panel, "panel");
-  Caption(e, panel, "Title", "解锁 " + StaticStatus_Player::Character_2.name, {0.5f, 0.0f}, {380.0f, 44.0f},
-          {0.0f, 16.0f}, 28.0f);
-  Caption(e, panel, "Description", "看视频免费解锁 · Watch a video to unlock", {0.5f, 0.0f}, {390.0f, 36.0f},
-          {0.0f, 64.0f}, 19.0f);
+  KeyedCaption(e, panel, "Title", "home.unlock.title", {0.5f, 0.0f}, {380.0f, 44.0f}, {0.0f, 16.0f}, 28.0f);
+  KeyedCaption(e, panel, "Description", "home.unlock.about", {0.5f, 0.0f}, {390.0f, 36.0f}, {0.0f, 64.0f}, 19.0f);
   fw::GameObject& row = kit::Fill(e, panel, "ultimateCharacter");
   auto& offer = row.AddComponent<DinoHome_BuyGemButtonController>();
   offer.gameController = controller;
   offer.click_sound = ShopSound(e, row, SoundName::Click);
-  fw::Button& buy = kit::TextButton(e, row, "Buy", {0.5f, 1.0f}, {230.0f, 60.0f}, {0.0f, -20.0f}, "button_green",
-                                    "免费解锁", 26.0f);
+  fw::Button& buy = kit::Keyed(kit::TextButton(e, row, "Buy", {0.5f, 1.0f}, {230.0f, 60.0f}, {0.0f, -20.0f},
+                                               "button_green", "", 26.0f),
+                               "home.ultimate.unlock");
   offer.Buy = buy.gameObject();
   fw::Ref<DinoHome_BuyGemButtonController> target(offer);
   buy.AddListener([target] { target.Call(&DinoHome_BuyGemButtonController::BuyGemPack, std::string("ultimateCharacter")); });

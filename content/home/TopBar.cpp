@@ -104,7 +104,8 @@ TopBarObjects BuildTopBar(fw::Engine& engine, fw::GameObject& canvas, DinoHome_G
     o.AddComponent<fw::Button>();
     kit::Picture(kit::Node(e, o, "Icon", {0.0f, 0.5f}, {34.0f, 34.0f}, {6.0f, 0.0f}), "icon_video").raycastTarget =
         false;
-    kit::Label(e, kit::Node(e, o, "Text", {1.0f, 0.5f}, {52.0f, 40.0f}, {-4.0f, 0.0f}), "免费", 20.0f);
+    kit::Keyed(kit::Label(e, kit::Node(e, o, "Text", {1.0f, 0.5f}, {52.0f, 40.0f}, {-4.0f, 0.0f}), "", 20.0f),
+               "home.reward.free");
     o.AddComponent<RewardCoin>().canvas.push_back(o);
   }
   // The gem panel's "+".

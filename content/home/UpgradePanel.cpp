@@ -47,13 +47,13 @@ constexpr glm::vec3 kAboveHeadOffset{0.0f, 2.4f, 0.0f};
 
 struct AbilityLook {
   const char* name;  // buttonName and the row's object name
-  const char* title; // shown on the row
+  const char* title; // the language key of the row's title
   const char* icon;
 };
 constexpr AbilityLook kAbilities[] = {
-    {"HP", "HP", "icon_heart"},
-    {"Attack", "ATTACK", "icon_claw"},
-    {"Energy", "ENERGY", "icon_energy"},
+    {"HP", "home.upgrade.hp", "icon_heart"},
+    {"Attack", "home.upgrade.attack", "icon_claw"},
+    {"Energy", "home.upgrade.energy", "icon_energy"},
 };
 
 // A widget centred at `centre` (reference units from the parent's top-left).
@@ -126,12 +126,14 @@ fw::GameObject& BuildAbilityRow(fw::Engine& e, fw::GameObject& group, const Abil
   NoPointer(kit::Picture(iconFrame, "button_round").gameObject());
   kit::Picture(kit::Fill(e, iconFrame, "Icon", 16.0f), look.icon).raycastTarget = false;
 
-  TextAt(e, row, "Title", glm::vec2(232.0f, 38.0f), glm::vec2(200.0f, 44.0f), look.title, 32.0f, kit::kInk,
-         fw::TextAnchor::MiddleLeft, false);
+  kit::Keyed(TextAt(e, row, "Title", glm::vec2(232.0f, 38.0f), glm::vec2(200.0f, 44.0f), "", 32.0f, kit::kInk,
+                    fw::TextAnchor::MiddleLeft, false),
+             look.title);
   fw::GameObject& pill = At(e, row, "LevelPill", glm::vec2(192.0f, 86.0f), glm::vec2(124.0f, 38.0f));
   NoPointer(kit::Picture(pill, "panel_dark").gameObject());
-  TextAt(e, pill, "Lv", glm::vec2(30.0f, 19.0f), glm::vec2(44.0f, 34.0f), "Lv.", 22.0f, kit::kGold,
-         fw::TextAnchor::MiddleRight, false);
+  kit::Keyed(TextAt(e, pill, "Lv", glm::vec2(30.0f, 19.0f), glm::vec2(44.0f, 34.0f), "", 22.0f, kit::kGold,
+                    fw::TextAnchor::MiddleRight, false),
+             "home.upgrade.lv");
   fw::Text& levelText = TextAt(e, pill, "level_text", glm::vec2(84.0f, 19.0f), glm::vec2(64.0f, 34.0f), "1", 24.0f,
                                kit::kCream, fw::TextAnchor::MiddleLeft, false);
 
@@ -147,8 +149,9 @@ fw::GameObject& BuildAbilityRow(fw::Engine& e, fw::GameObject& group, const Abil
   fw::GameObject& maxTag = At(e, ultimate, "MaxTag", glm::vec2(480.0f, 52.0f), glm::vec2(230.0f, 76.0f));
   NoPointer(kit::Picture(maxTag, "button_orange").gameObject());
   kit::Picture(At(e, maxTag, "Star", glm::vec2(44.0f, 38.0f), glm::vec2(52.0f)), "icon_star").raycastTarget = false;
-  TextAt(e, maxTag, "Text", glm::vec2(135.0f, 38.0f), glm::vec2(140.0f, 60.0f), "MAX", 34.0f, kit::kCream,
-         fw::TextAnchor::MiddleCenter, true);
+  kit::Keyed(TextAt(e, maxTag, "Text", glm::vec2(135.0f, 38.0f), glm::vec2(140.0f, 60.0f), "", 34.0f, kit::kCream,
+                    fw::TextAnchor::MiddleCenter, true),
+             "home.upgrade.max");
   TextAt(e, ultimate, "Value", glm::vec2(140.0f, 52.0f), glm::vec2(280.0f, 48.0f), "", 30.0f, kit::kInk,
          fw::TextAnchor::MiddleLeft, false);
   ultimate.SetActive(false);
@@ -167,17 +170,18 @@ fw::GameObject& BuildAbilityRow(fw::Engine& e, fw::GameObject& group, const Abil
   fw::GameObject& foreground = At(e, button, "Foreground", glm::vec2(40.0f, 42.0f), glm::vec2(46.0f));
   kit::Picture(foreground, "icon_upgrade").raycastTarget = false;
   // The caption hangs off the icon, to its right, across the rest of the button.
+  // The caption is the row's own ("Upgrade", "Evolve", "Max"), written by its label component.
   kit::Label(e, kit::Node(e, foreground, "Text", glm::vec2(1.0f, 0.5f), glm::vec2(150.0f, 70.0f), glm::vec2(142.0f, 0.0f)),
              "Upgrade", 30.0f, kit::kCream, fw::TextAnchor::MiddleCenter, true);
   press.AddMessageListener(row, "Upgrade_Button");
 
   // Flying-text templates, rising from the button.
   fw::GameObject& upgradeText =
-      BuildFlyingText(e, row, "upgradeEffect_text", "UPGRADE!", kFlyingGold, glm::vec2(857.0f, 10.0f), kRowTextSeconds);
+      BuildFlyingText(e, row, "upgradeEffect_text", "home.upgrade.flyUpgrade", kFlyingGold, glm::vec2(857.0f, 10.0f), kRowTextSeconds);
   fw::GameObject& evolveText =
-      BuildFlyingText(e, row, "evoleEffect_text", "EVOLVE!", kFlyingGold, glm::vec2(857.0f, 10.0f), kStageTextSeconds);
+      BuildFlyingText(e, row, "evoleEffect_text", "home.fly.evolve", kFlyingGold, glm::vec2(857.0f, 10.0f), kStageTextSeconds);
   fw::GameObject& ultimateText =
-      BuildFlyingText(e, row, "ultimatEffect_text", "MAX!", kFlyingGold, glm::vec2(857.0f, 10.0f), kStageTextSeconds);
+      BuildFlyingText(e, row, "ultimatEffect_text", "home.upgrade.flyMax", kFlyingGold, glm::vec2(857.0f, 10.0f), kStageTextSeconds);
 
   auto& effect = row.AddComponent<DinoHome_AbilityButtonController_Effect>();
   WireEffect(effect, assets);
@@ -214,12 +218,12 @@ DinoHome_ButtonController& FindOrMakeButtonController(fw::Engine& e) {
 
 fw::ClipId HomeClip(fw::Engine& engine, const char* soundName) { return HomeSounds::Of(engine).Clip(soundName); }
 
-fw::GameObject& BuildFlyingText(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text,
+fw::GameObject& BuildFlyingText(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
                                 glm::vec4 colour, glm::vec2 centre, float lifetime) {
   fw::GameObject& o = At(e, parent, name, centre, glm::vec2(320.0f, 70.0f));
   fw::GameObject& glow = kit::Fill(e, o, "Glow", -10.0f);
   kit::Picture(glow, "soft_dot", glm::vec4(1.0f, 0.85f, 0.35f, 0.55f)).raycastTarget = false;
-  fw::Text& label = kit::Label(e, kit::Fill(e, o, "Text"), text, 40.0f, colour, fw::TextAnchor::MiddleCenter, true);
+  fw::Text& label = kit::Keyed(kit::Label(e, kit::Fill(e, o, "Text"), "", 40.0f, colour, fw::TextAnchor::MiddleCenter, true), key);
   label.effectSize = 3.0f;
   auto& rise = o.AddComponent<RisingText>();
   rise.lifetime = lifetime;
@@ -251,8 +255,9 @@ UpgradePanelParts BuildUpgradePanel(fw::Engine& e, fw::GameObject& canvas, DinoH
 
   fw::GameObject& header = kit::Node(e, window, "Header", glm::vec2(0.5f, 0.0f), glm::vec2(480.0f, 80.0f), glm::vec2(0.0f, -kHeaderOverhang));
   NoPointer(kit::Picture(header, "panel_header").gameObject());
-  kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "恐龙强化  UPGRADE", 32.0f, kit::kCream,
-             fw::TextAnchor::MiddleCenter, true);
+  kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 8.0f), "", 32.0f, kit::kCream, fw::TextAnchor::MiddleCenter,
+                        true),
+             "home.upgrade.title");
 
   fw::Button& close = kit::IconButton(e, window, "MainMenu_Close", glm::vec2(1.0f, 0.0f), 80.0f, glm::vec2(-18.0f, 18.0f),
                                       "icon_close", "button_red");

@@ -58,9 +58,10 @@ fw::GameObject& BuildUpgradeBadge(fw::Engine& engine, fw::GameObject& upgradeBut
 void BuildUpgradeTestScene(fw::Engine& engine);
 
 // A hidden flying-text template under `parent`, centred at `centre` (reference units from the parent's
-// top-left): `text` over a soft glow, rising and fading over `lifetime` seconds when a copy is shown.
+// top-left): the text of language key `key` over a soft glow, rising and fading over `lifetime` seconds when
+// a copy is shown.
 fw::GameObject& BuildFlyingText(fw::Engine& engine, fw::GameObject& parent, const std::string& name,
-                                const std::string& text, glm::vec4 colour, glm::vec2 centre, float lifetime);
+                                const std::string& key, glm::vec4 colour, glm::vec2 centre, float lifetime);
 
 // A clip of the game's sounds ("upgrade", "cannot-buy", ...) in the installed audio, kept by the scene of
 // `engine` for its life (HomeSounds.h).

@@ -230,6 +230,13 @@ fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name
   return kit::Label(e, kit::Node(e, parent, name, anchor, size, offset), text, fontSize, colour, alignment);
 }
 
+// A caption that shows the text of language key `key`.
+fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
+                       vec2 anchor, vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kCream,
+                       fw::TextAnchor alignment = fw::TextAnchor::MiddleCenter) {
+  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, alignment), key);
+}
+
 // --- the world ---------------------------------------------------------------------------------------------------
 
 
@@ -462,7 +469,8 @@ PlayerParts BuildPlayer(fw::Engine& e, const World& w) {
   fw::GameObject& damage = Hidden(e, "Damage_text", &root);
   FloatingText(damage, "0", 30.0f, vec4(1.0f, 0.32f, 0.25f, 1.0f), body.center.y + body.height * 0.6f + 1.0f);
   fw::GameObject& levelText = Hidden(e, "LevelUp_text", &root);
-  FloatingText(levelText, "LEVEL UP!", 38.0f, kit::kGold, body.center.y + body.height * 0.6f + 2.0f);
+  kit::Keyed(FloatingText(levelText, "", 38.0f, kit::kGold, body.center.y + body.height * 0.6f + 2.0f),
+             "battle.levelUp");
   fw::GameObject& levelRing = Hidden(e, "LevelUpEffect", &root);
   Effect(levelRing, fw::ParticlePresets::LevelUpRing());
   fw::GameObject& dieBlood = e.CreateObject("DieBloodEffect", w.prefabs);
@@ -555,7 +563,7 @@ void BuildPracticeTargets(fw::Engine& e, const World& w) {
     fw::MiniMapMarker& marker = target.AddComponent<fw::MiniMapMarker>();
     marker.colour = vec4(1.0f, 0.3f, 0.25f, 1.0f);
     fw::WorldLabel& label = target.AddComponent<fw::WorldLabel>();
-    label.text = "训练目标";
+    kit::Keyed(label, "battle.practiceTarget");
     label.size = 20.0f;
     label.colour = kit::kCream;
     label.offset = vec3(0.0f, 4.2f, 0.0f);
@@ -600,11 +608,12 @@ DinoPlay_ActionButtonEnergy_Label& ActionToggle(fw::Engine& e, fw::GameObject& c
   label.cannot_pic = off;
   label.click_sound = Clip(e, "click");
   label.close_sound = Clip(e, "close");
-  Caption(e, o, "Caption", name == "Run" ? "奔跑 Shift" : "技能 L", {0.5f, 1.0f}, {130.0f, 24.0f}, {0.0f, 14.0f},
-          17.0f);
+  KeyedCaption(e, o, "Caption", name == "Run" ? "battle.run" : "battle.skill", {0.5f, 1.0f}, {130.0f, 24.0f},
+               {0.0f, 14.0f}, 17.0f);
   return label;
 }
 
+// A window over the dimmed battle; `title` is its title's language key.
 fw::GameObject& Window(fw::Engine& e, fw::GameObject& parent, const std::string& name, vec2 size, const std::string& title) {
   fw::GameObject& window = kit::Fill(e, parent, name);
   kit::Picture(window, "", vec4(0.0f, 0.0f, 0.0f, 0.55f)); // the dimmed view behind; catches presses
@@ -612,7 +621,7 @@ fw::GameObject& Window(fw::Engine& e, fw::GameObject& parent, const std::string&
   kit::Picture(panel, "panel");
   fw::GameObject& header = Node(e, panel, "Header", {0.5f, 0.0f}, {size.x * 0.7f, 70.0f}, {0.0f, 8.0f});
   kit::Picture(header, "panel_header").raycastTarget = false;
-  kit::Label(e, kit::Fill(e, header, "Title", 6.0f), title, 32.0f);
+  kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "", 32.0f), title);
   return panel;
 }
 
@@ -642,7 +651,7 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   Icon(e, panel, "EnergyIcon", "icon_energy", {0.0f, 0.0f}, 26.0f, {136.0f, 88.0f});
   status.EnergyBar_fill =
       StatusBar(e, panel, "EnergyBar", {0.0f, 0.0f}, {268.0f, 20.0f}, {290.0f, 88.0f}, "bar_fill_blue");
-  Caption(e, panel, "ExpCaption", "EXP", {0.0f, 0.0f}, {40.0f, 16.0f}, {138.0f, 110.0f}, 13.0f, kit::kGold);
+  KeyedCaption(e, panel, "ExpCaption", "battle.exp", {0.0f, 0.0f}, {40.0f, 16.0f}, {138.0f, 110.0f}, 13.0f, kit::kGold);
   status.ExpBar_fill = StatusBar(e, panel, "ExpBar", {0.0f, 0.0f}, {268.0f, 12.0f}, {290.0f, 110.0f}, "bar_fill_yellow");
 
   // --- rewarded boosts under the panel: the ten-second power boost and the full heal ------------------------
@@ -662,7 +671,7 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
     button.AddListener([rewardRef] { rewardRef.Call(&AddDamage::OnRewardClick); });
     ShowCountDown& countdown = boost.AddComponent<ShowCountDown>();
     countdown.image = fill;
-    Caption(e, boost, "Caption", "攻击×10秒", {0.5f, 1.0f}, {120.0f, 22.0f}, {0.0f, 13.0f}, 15.0f);
+    KeyedCaption(e, boost, "Caption", "battle.boost", {0.5f, 1.0f}, {120.0f, 22.0f}, {0.0f, 13.0f}, 15.0f);
 
     fw::GameObject& heal = Node(e, canvas, "OnReward1Click", {0.0f, 0.0f}, vec2(80.0f), {156.0f, 190.0f});
     kit::Picture(heal, "button_green");
@@ -670,15 +679,15 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
     Icon(e, heal, "VideoBadge", "icon_video", {1.0f, 0.0f}, 30.0f, {-8.0f, 8.0f});
     heal.AddComponent<AddDamage>();
     heal.AddComponent<fw::Button>().AddMessageListener(heal, "OnReward1Click");
-    Caption(e, heal, "Caption", "满血", {0.5f, 1.0f}, {120.0f, 22.0f}, {0.0f, 13.0f}, 15.0f);
+    KeyedCaption(e, heal, "Caption", "battle.heal", {0.5f, 1.0f}, {120.0f, 22.0f}, {0.0f, 13.0f}, 15.0f);
   }
 
   // --- the mission, top centre ---------------------------------------------------------------------------------
   {
     fw::GameObject& plate = Node(e, canvas, "MissionPlate", {0.5f, 0.0f}, {250.0f, 50.0f}, {0.0f, 34.0f});
     kit::Picture(plate, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.8f)).raycastTarget = false;
-    kit::Label(e, kit::Fill(e, plate, "MissionText", 4.0f),
-               "任务 " + std::to_string(StaticStatus_Mission::NowMission.missionNumber), 26.0f, kit::kGold);
+    kit::Keyed(kit::Label(e, kit::Fill(e, plate, "MissionText", 4.0f), "", 26.0f, kit::kGold),
+               "mission." + std::to_string(StaticStatus_Mission::NowMission.missionNumber));
   }
 
   // --- menu button, top right, beside the mini-map ------------------------------------------------------------
@@ -708,7 +717,7 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   DinoPlay_AttackButton_Label& attackLabel = attackObject.AddComponent<DinoPlay_AttackButton_Label>();
   attackLabel.cooldown = coolFill;
   attackButton.AddMessageListener(attackObject, "AttackButton");
-  Caption(e, attackObject, "Caption", "攻击 J", {0.5f, 1.0f}, {140.0f, 24.0f}, {0.0f, 4.0f}, 18.0f);
+  KeyedCaption(e, attackObject, "Caption", "battle.attack", {0.5f, 1.0f}, {140.0f, 24.0f}, {0.0f, 4.0f}, 18.0f);
   fw::ObjectRef attackRef = attackObject;
   press.AddListener([attackRef] {
     if (fw::GameObject* o = attackRef.get())
@@ -718,7 +727,8 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   fw::Button& growlButton =
       Centred(kit::IconButton(e, canvas, "GrowlButton", {1.0f, 1.0f}, 96.0f, {-268.0f, -70.0f}, "icon_roar", "button_blue"));
   growlButton.AddMessageListener(*player.root, "GrowlButton");
-  Caption(e, growlButton.gameObject(), "Caption", "咆哮 K", {0.5f, 1.0f}, {130.0f, 24.0f}, {0.0f, 14.0f}, 17.0f);
+  KeyedCaption(e, growlButton.gameObject(), "Caption", "battle.growl", {0.5f, 1.0f}, {130.0f, 24.0f}, {0.0f, 14.0f},
+               17.0f);
 
   DinoPlay_ActionButtonEnergy_Label& run = ActionToggle(e, canvas, "Run", {-250.0f, -196.0f}, "icon_run", "button_green");
   run.unlockLevel = 1;
@@ -730,23 +740,31 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   // --- pause menu ---------------------------------------------------------------------------------------------------
   fw::GameObject& menuRoot = kit::Fill(e, canvas, "MenuRoot");
   h.menuRoot = &menuRoot;
-  fw::GameObject& menuPanel = Window(e, menuRoot, "MenuWindow", {640.0f, 500.0f}, "暂停 · PAUSED");
+  fw::GameObject& menuPanel = Window(e, menuRoot, "MenuWindow", {640.0f, 500.0f}, "battle.paused");
   fw::GameObject& menuWindow = *menuPanel.parent();
   h.menuWindow = &menuWindow;
   fw::GameObject& keys = Node(e, menuPanel, "Keys", {0.5f, 0.0f}, {560.0f, 250.0f}, {0.0f, 210.0f});
   kit::Picture(keys, "tile").raycastTarget = false;
-  kit::Label(e, kit::Fill(e, keys, "Text", 18.0f),
-             "W A S D / 方向键   移动 Steer\n"
-             "J / 鼠标左键   攻击 Attack\n"
-             "K   咆哮 Growl\n"
-             "Shift   奔跑 Run\n"
-             "L   技能 Skill\n"
-             "Esc   菜单 Menu",
-             24.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
+  // One row a key: the keys at the left, what they do beside them.
+  fw::GameObject& keyRows = kit::Fill(e, keys, "Text", 18.0f);
+  constexpr const char* kKeyRows[] = {"steer", "attack", "growl", "run", "skill", "menu"};
+  constexpr float kKeyRowHeight = (250.0f - 36.0f) / 6.0f;
+  for (int i = 0; i < 6; ++i) {
+    const std::string row = std::string("battle.keys.") + kKeyRows[i];
+    const float y = i * kKeyRowHeight;
+    KeyedCaption(e, keyRows, "Keys_" + std::string(kKeyRows[i]), row, {0.0f, 0.0f}, {250.0f, kKeyRowHeight},
+                 {0.0f, y}, 24.0f, kit::kInk, fw::TextAnchor::MiddleLeft)
+        .effect = fw::TextEffect::None;
+    KeyedCaption(e, keyRows, "Does_" + std::string(kKeyRows[i]), row + ".does", {0.0f, 0.0f},
+                 {260.0f, kKeyRowHeight}, {264.0f, y}, 24.0f, kit::kInk, fw::TextAnchor::MiddleLeft)
+        .effect = fw::TextEffect::None;
+  }
   fw::Button& closeButton = Centred(kit::TextButton(e, menuPanel, "MenuCloseButton", {0.5f, 1.0f}, {230.0f, 74.0f},
-                                            {-130.0f, -62.0f}, "button_green", "继续 Resume", 26.0f));
+                                            {-130.0f, -62.0f}, "button_green", "", 26.0f));
+  kit::Keyed(closeButton, "battle.resume");
   fw::Button& homeButton = Centred(kit::TextButton(e, menuPanel, "Home_Button", {0.5f, 1.0f}, {230.0f, 74.0f},
-                                           {130.0f, -62.0f}, "button_orange", "主页 Home", 26.0f));
+                                           {130.0f, -62.0f}, "button_orange", "", 26.0f));
+  kit::Keyed(homeButton, "battle.home");
   h.homeButton = &homeButton.gameObject();
   homeButton.AddListener([] {
     // Back Home through the run's fade; game time runs again so the fade's wait can pass. Rewards already
@@ -758,14 +776,17 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   menuWindow.SetActive(false);
 
   // --- rate prompt --------------------------------------------------------------------------------------------------
-  fw::GameObject& ratePanel = Window(e, canvas, "RateWindow", {600.0f, 340.0f}, "喜欢这个游戏吗？");
+  fw::GameObject& ratePanel = Window(e, canvas, "RateWindow", {600.0f, 340.0f}, "battle.rate.title");
   fw::GameObject& rateWindow = *ratePanel.parent();
-  Caption(e, ratePanel, "Text", "给我们评个五星吧！\nRate the game and help us grow.", {0.5f, 0.0f},
-          {520.0f, 120.0f}, {0.0f, 150.0f}, 26.0f, kit::kInk);
+  KeyedCaption(e, ratePanel, "Text", "battle.rate.text", {0.5f, 0.0f}, {520.0f, 120.0f}, {0.0f, 150.0f}, 26.0f,
+               kit::kInk)
+      .wrap = true;
   fw::Button& later = Centred(kit::TextButton(e, ratePanel, "Rate_Later", {0.5f, 1.0f}, {220.0f, 70.0f}, {-125.0f, -58.0f},
-                                      "button_grey", "以后 Later", 24.0f));
+                                      "button_grey", "", 24.0f));
+  kit::Keyed(later, "battle.rate.later");
   fw::Button& rate = Centred(kit::TextButton(e, ratePanel, "Rate_RateGame", {0.5f, 1.0f}, {220.0f, 70.0f}, {125.0f, -58.0f},
-                                     "button_green", "评分 Rate", 24.0f));
+                                     "button_green", "", 24.0f));
+  kit::Keyed(rate, "battle.rate.rate");
   rateWindow.SetActive(false);
 
   // --- the controller of the menu, the prompt and the keys -------------------------------------------------------
@@ -796,7 +817,7 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   miniMap.centre = *player.root;
   miniMap.worldRadius = 55.0f;
   h.miniMap = &map;
-  Caption(e, frame, "North", "N", {0.5f, 0.0f}, {30.0f, 24.0f}, {0.0f, 14.0f}, 18.0f, kit::kGold);
+  KeyedCaption(e, frame, "North", "battle.north", {0.5f, 0.0f}, {30.0f, 24.0f}, {0.0f, 14.0f}, 18.0f, kit::kGold);
   return h;
 }
 

@@ -114,7 +114,7 @@ void BuildWorld(fw::Engine& e, ShowcaseDriver& driver) {
             glm::vec3(5.5f, 1.6f, 0.5f), glm::vec4(1.0f));
   pillar.AddComponent<fw::MiniMapMarker>().colour = glm::vec4(1.0f, 0.35f, 0.25f, 1.0f);
   fw::WorldLabel& name = pillar.AddComponent<fw::WorldLabel>();
-  name.text = "异特龙 Allosaurus";
+  ui::Keyed(name, "select.name1");
   name.offset = glm::vec3(0.0f, 2.6f, 0.0f);
   name.colour = ui::kGold;
 
@@ -138,7 +138,7 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   fw::GameObject& header = u::Node(e, canvas, "Header", {0.5f, 0.0f}, {560.0f, 74.0f}, {0.0f, 48.0f});
   u::Picture(header, "panel_header");
   fw::AnimatedText& title = u::Fill(e, header, "Title", 6.0f).AddComponent<fw::AnimatedText>();
-  title.text = "Fenwold 展示 · Showcase";
+  ui::Keyed(title, "showcase.title");
   title.fontSize = 34.0f;
   title.color = u::kCream;
   title.effect = fw::TextEffect::Outline;
@@ -153,8 +153,9 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
            24.0f, u::kInk, fw::TextAnchor::MiddleCenter, false);
   fw::Text& count = u::Label(e, u::Node(e, panel, "Count", {0.5f, 0.0f}, {300.0f, 40.0f}, {0.0f, 80.0f}),
                              "等级. 10   经验: MAX", 22.0f, u::kInk, fw::TextAnchor::MiddleCenter, false);
-  fw::Button& upgrade = u::TextButton(e, panel, "Upgrade_button", {0.5f, 0.0f}, {220.0f, 70.0f}, {0.0f, 150.0f},
-                                      "button_green", "Upgrade");
+  fw::Button& upgrade = u::Keyed(u::TextButton(e, panel, "Upgrade_button", {0.5f, 0.0f}, {220.0f, 70.0f},
+                                               {0.0f, 150.0f}, "button_green", ""),
+                                "showcase.upgrade");
   fw::Ref<fw::Text> countRef(count);
   auto presses = std::make_shared<int>(0);
   upgrade.AddListener([countRef, presses] {
@@ -168,9 +169,11 @@ void BuildInterface(fw::Engine& e, ShowcaseDriver& driver) {
   driver.radial = radial;
   driver.bar = u::Bar(e, panel, "EXP", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 298.0f}, "bar_fill_yellow");
   u::Label(e, u::Node(e, panel, "ExpText", {0.5f, 0.0f}, {270.0f, 30.0f}, {0.0f, 298.0f}), "EXP : 45.50%", 18.0f);
-  u::Label(e, u::Node(e, panel, "Wrap", {0.5f, 0.0f}, {280.0f, 52.0f}, {0.0f, 346.0f}),
-           "Wrapped text keeps inside its box, 中文也会自动换行。", 16.0f, u::kInk, fw::TextAnchor::MiddleCenter, false)
-      .wrap = true;
+  fw::Text& wrapped =
+      u::Label(e, u::Node(e, panel, "Wrap", {0.5f, 0.0f}, {280.0f, 52.0f}, {0.0f, 346.0f}), "", 16.0f, u::kInk,
+               fw::TextAnchor::MiddleCenter, false);
+  wrapped.wrap = true;
+  u::Keyed(wrapped, "showcase.wrap");
 
   // The mini-map, top left: centred on the camera's target.
   fw::GameObject& map = u::Node(e, canvas, "MiniMap", {0.0f, 0.0f}, {170.0f, 170.0f}, {105.0f, 105.0f});

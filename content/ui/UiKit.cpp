@@ -1,10 +1,16 @@
 #include "content/ui/UiKit.h"
 
+#include "channel/Constant.h"
+#include "channel/LocalizationManager.h"
+#include "channel/LocalizationText.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Toggle.h"
 #include "platform/ui/UiRect.h"
+#include "platform/view/WorldLabel.h"
+
+#include <algorithm>
 
 namespace content::ui {
 
@@ -49,6 +55,53 @@ fw::Text& Label(fw::Engine& engine, fw::GameObject& node, const std::string& tex
     label.effectSize = 2.0f;
   }
   return label;
+}
+
+fw::Text& Keyed(fw::Text& label, const std::string& key) {
+  label.gameObject().AddComponent<LocalizationText>().key = key;
+  LocalizationManager& languages = LocalizationManager::GetInstance();
+  languages.SyncWithStore();
+  label.text = languages.GetValue(key).value_or("");
+  label.shrinkToFit = true;
+  label.minFontSize = std::min(label.fontSize, std::max(12.0f, label.fontSize * 0.5f));
+  return label;
+}
+
+fw::WorldLabel& Keyed(fw::WorldLabel& label, const std::string& key) {
+  label.gameObject().AddComponent<LocalizationText>().key = key;
+  LocalizationManager& languages = LocalizationManager::GetInstance();
+  languages.SyncWithStore();
+  label.text = languages.GetValue(key).value_or("");
+  return label;
+}
+
+fw::Button& Keyed(fw::Button& button, const std::string& key) {
+  for (fw::GameObject* child : button.gameObject().children())
+    if (child->name == "Text")
+      if (fw::Text* caption = child->GetComponent<fw::Text>()) Keyed(*caption, key);
+  return button;
+}
+
+bool ShowsLanguageSwitch() {
+  const std::string channel = Constant::getChannel();
+  return channel == "none" || channel == "overseas";
+}
+
+fw::Button& LanguageSwitch(fw::Engine& engine, fw::GameObject& parent, glm::vec2 anchor, glm::vec2 size,
+                           glm::vec2 offset, float captionSize) {
+  fw::Button& button = Keyed(TextButton(engine, parent, "LanguageSwitch", anchor, size, offset, "button_blue", "",
+                                        captionSize),
+                             "settings.languageValue");
+  button.AddListener([] { LocalizationManager::ToggleLanguage(); });
+  return button;
+}
+
+fw::GameObject& LanguageIcon(fw::Engine& engine, fw::GameObject& parent, glm::vec2 anchor, float size,
+                             glm::vec2 offset) {
+  fw::GameObject& o = Node(engine, parent, "Icon", anchor, glm::vec2(size), offset);
+  Picture(o, "button_round").raycastTarget = false;
+  Label(engine, Fill(engine, o, "Glyphs", size * 0.12f), "文A", size * 0.36f, kCream);
+  return o;
 }
 
 fw::Button& TextButton(fw::Engine& engine, fw::GameObject& parent, const std::string& name, glm::vec2 anchor,

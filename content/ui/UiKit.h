@@ -15,6 +15,7 @@ class Button;
 class Image;
 class Text;
 class Toggle;
+class WorldLabel;
 } // namespace fw
 
 namespace content::ui {
@@ -38,6 +39,20 @@ fw::Image& Picture(fw::GameObject& node, const std::string& sprite, glm::vec4 ti
 fw::Text& Label(fw::Engine& engine, fw::GameObject& node, const std::string& text, float size,
                 glm::vec4 colour = kCream, fw::TextAnchor alignment = fw::TextAnchor::MiddleCenter,
                 bool outline = true);
+// Makes `label` follow the interface language: it shows the language table's text of `key` (now, and again
+// within a frame of every language change) and shrinks a text that is too long for it. Returns the label.
+fw::Text& Keyed(fw::Text& label, const std::string& key);
+// The same for a button's caption (its child "Text"), and for a label in the 3D view.
+fw::Button& Keyed(fw::Button& button, const std::string& key);
+fw::WorldLabel& Keyed(fw::WorldLabel& label, const std::string& key);
+// The language switch of the settings panels (desktop builds: channels "none" and "overseas"): a button named
+// "LanguageSwitch" that shows the current language and switches to the other one.
+bool ShowsLanguageSwitch();
+fw::Button& LanguageSwitch(fw::Engine& engine, fw::GameObject& parent, glm::vec2 anchor, glm::vec2 size,
+                           glm::vec2 offset, float captionSize);
+// The language row's icon: the two scripts on a round plate, `size` reference units wide.
+fw::GameObject& LanguageIcon(fw::Engine& engine, fw::GameObject& parent, glm::vec2 anchor, float size,
+                             glm::vec2 offset);
 // A button with a sprite background and a caption (its text child is named "Text").
 fw::Button& TextButton(fw::Engine& engine, fw::GameObject& parent, const std::string& name, glm::vec2 anchor,
                        glm::vec2 size, glm::vec2 offset, const std::string& sprite, const std::string& caption,

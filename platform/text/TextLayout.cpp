@@ -179,4 +179,26 @@ TextLayout TextLayout::Make(FontAtlas& atlas, std::string_view utf8, const TextS
   return layout;
 }
 
+int TextLayout::FitPixelSize(FontAtlas& atlas, std::string_view utf8, const TextStyle& style, glm::vec2 box,
+                             int minimum) {
+  const int largest = style.pixelSize;
+  minimum = std::clamp(minimum, 1, largest);
+  if (box.x <= 0.0f || box.y <= 0.0f) return largest;
+  TextStyle trial = style;
+  // How far past the box the text reaches at a size, as a ratio (1 fits); outlines count, they are drawn.
+  auto overflow = [&](int size) {
+    trial.pixelSize = size;
+    const glm::vec2 extent = Make(atlas, utf8, trial, box).size() + glm::vec2(2.0f * trial.outlineWidth);
+    return trial.wrap ? extent.y / box.y : extent.x / box.x;
+  };
+  float ratio = overflow(largest);
+  if (ratio <= 1.0f) return largest;
+  // A line's width grows in proportion to the size, a wrapped block's height about with its square: start from
+  // that guess, then step down to the fit.
+  const float guess = static_cast<float>(largest) / (trial.wrap ? std::sqrt(ratio) : ratio);
+  int size = std::clamp(static_cast<int>(guess), minimum, largest);
+  while (size > minimum && overflow(size) > 1.0f) --size;
+  return size;
+}
+
 } // namespace fw

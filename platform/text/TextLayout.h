@@ -62,6 +62,11 @@ class TextLayout {
 public:
   // Lays out `utf8`; glyphs not yet in `atlas` are rasterised into it (check its dirty pages afterwards).
   static TextLayout Make(FontAtlas& atlas, std::string_view utf8, const TextStyle& style, glm::vec2 box = {});
+  // The largest pixel size, at most style.pixelSize and at least `minimum`, at which `utf8` fits `box`: one
+  // line no wider than the box, or wrapped lines no taller than it. A label that would overflow shrinks
+  // instead (a caption that is longer in one language than in another). A zero box fits anything.
+  static int FitPixelSize(FontAtlas& atlas, std::string_view utf8, const TextStyle& style, glm::vec2 box,
+                          int minimum);
 
   const std::vector<GlyphQuad>& quads() const { return quads_; }
   const std::vector<TextLine>& lines() const { return lines_; }

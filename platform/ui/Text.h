@@ -4,7 +4,9 @@
 // widget's rectangle by `alignment`; with `wrap` it breaks lines at the rectangle's width, else it runs on
 // ("\n" always breaks). An outline (of width effectSize) or a drop shadow (offset by effectSize to the lower
 // right) in effectColor keeps a label readable over the 3D view. Labels do not catch the pointer unless
-// `raycastTarget` is set, so a caption never blocks its own button.
+// `raycastTarget` is set, so a caption never blocks its own button. With `shrinkToFit` a text too long for the
+// rectangle is drawn smaller (down to `minFontSize`) instead of running past it: one line no wider than the
+// rectangle, or wrapped lines no taller (captions that are longer in one language than in another).
 //
 // Named operation: "SetText" (text).
 #pragma once
@@ -35,6 +37,8 @@ public:
   glm::vec4 effectColor{0.0f, 0.0f, 0.0f, 1.0f};
   float effectSize = 2.0f;
   bool raycastTarget = false;
+  bool shrinkToFit = false;
+  float minFontSize = 12.0f;
 
   void SetText(std::string value) { text = std::move(value); }
 

@@ -42,6 +42,7 @@ struct UiTextRun {
   TextEffect effect = TextEffect::None;
   glm::vec4 effectColour{0.0f, 0.0f, 0.0f, 1.0f};
   float effectSize = 0.0f; // pixels: outline width, or the shadow's offset to the lower right
+  float minimumSize = 0.0f; // pixels: when > 0, a text too big for `rect` is drawn smaller, down to this
   ObjectRef source;
 };
 

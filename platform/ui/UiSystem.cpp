@@ -242,6 +242,7 @@ void UiSystem::BuildDrawList() {
       run.effect = t->effect;
       run.effectColour = t->effectColor * glm::vec4(1.0f, 1.0f, 1.0f, n.tint.a);
       run.effectSize = t->effect == TextEffect::None ? 0.0f : t->effectSize * n.unitScale.y;
+      if (t->shrinkToFit) run.minimumSize = std::min(t->minFontSize, t->fontSize) * n.unitScale.y;
       run.source = ObjectRef(o);
       if (run.colour.a > 0.0f && run.size > 0.0f) drawList_.items.emplace_back(std::move(run));
     }

@@ -105,7 +105,8 @@ void ViewSystem::UploadGlyphPages() {
 }
 
 void ViewSystem::AddText(const std::string& text, float size, glm::vec4 colour, int anchor, glm::vec2 min,
-                         glm::vec2 max, bool wrap, int effect, glm::vec4 effectColour, float effectSize) {
+                         glm::vec2 max, bool wrap, int effect, glm::vec4 effectColour, float effectSize,
+                         float minimumSize) {
   if (text.empty() || size <= 0.5f) return;
   TextStyle style;
   style.pixelSize = std::max(1, static_cast<int>(size + 0.5f));
@@ -119,6 +120,17 @@ void ViewSystem::AddText(const std::string& text, float size, glm::vec4 colour, 
   } else if (effect == static_cast<int>(TextEffect::Shadow)) {
     style.shadowOffset = glm::vec2(std::max(1.0f, effectSize));
     style.shadowColor = effectColour;
+  }
+  if (minimumSize > 0.0f) {
+    const glm::ivec2 box(max - min);
+    const auto key = std::make_tuple(text, style.pixelSize, box.x, box.y, wrap, style.outlineWidth);
+    auto fitted = fittedSizes_.find(key);
+    if (fitted == fittedSizes_.end()) {
+      if (fittedSizes_.size() > 4096) fittedSizes_.clear(); // texts that keep changing (counters)
+      const int least = std::max(1, static_cast<int>(minimumSize + 0.5f));
+      fitted = fittedSizes_.emplace(key, TextLayout::FitPixelSize(atlas_, text, style, max - min, least)).first;
+    }
+    style.pixelSize = fitted->second;
   }
   const TextLayout layout = TextLayout::Make(atlas_, text, style, max - min);
   UploadGlyphPages();
@@ -151,7 +163,7 @@ void ViewSystem::AddInterface() {
       frame_.interface.push_back(o);
     } else if (const auto* run = std::get_if<UiTextRun>(&item)) {
       AddText(run->text, run->size, run->colour, static_cast<int>(run->alignment), run->rect.min, run->rect.max,
-              run->wrap, static_cast<int>(run->effect), run->effectColour, run->effectSize);
+              run->wrap, static_cast<int>(run->effect), run->effectColour, run->effectSize, run->minimumSize);
     }
   }
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace fw {
@@ -65,7 +66,7 @@ private:
   void ForgetUnusedMeshes();
   void AddInterface();
   void AddText(const std::string& text, float size, glm::vec4 colour, int anchor, glm::vec2 min, glm::vec2 max,
-               bool wrap, int effect, glm::vec4 effectColour, float effectSize);
+               bool wrap, int effect, glm::vec4 effectColour, float effectSize, float minimumSize = 0.0f);
   void UploadGlyphPages();
   void ShowPending();
 
@@ -82,6 +83,8 @@ private:
   std::map<std::string, TextureId, std::less<>> sprites_;
   SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
+  // Pixel sizes at which shrinking labels fit, by what decides it: finding one takes a few layouts.
+  std::map<std::tuple<std::string, int, int, int, bool, int>, int> fittedSizes_;
   bool drewFrame_ = false;
   std::function<void()> present_;
   bool pending_ = false;  // drawn, not yet shown

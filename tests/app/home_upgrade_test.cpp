@@ -78,7 +78,7 @@ TEST_F(HomeUpgrade, UpgradePaidWithTheLastCoinLeavesExactlyZero) {
   EXPECT_EQ(after["store"]["StaticStatus_Player.Ability_HP"], 6);
   EXPECT_EQ(Label(after, "HP/LevelPill/level_text"), "6");
   EXPECT_EQ(Label(after, "HP/Normal_text/Value"), "生命值: " + std::to_string(after["result"]["resultHP"].get<int>()));
-  EXPECT_EQ(Label(after, "HP/upgradeEffect_text/Text"), "UPGRADE!") << "the step's flying text rises";
+  EXPECT_EQ(Label(after, "HP/upgradeEffect_text/Text"), "升级！") << "the step's flying text rises";
 }
 
 TEST_F(HomeUpgrade, BadgeStaysWhileGoldCoversAStepAndGoesWithTheLastOne) {

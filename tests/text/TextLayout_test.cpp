@@ -224,3 +224,28 @@ TEST(TextLayout, InvalidUtf8IsDrawnWithReplacementsAndNeverCrashes) {
 }
 
 } // namespace
+
+TEST(TextLayout, FitPixelSizeShrinksWhatWouldOverflowAndNoMore) {
+  fw::FontAtlas* atlas = texttest::Atlas();
+  ASSERT_TRUE(atlas);
+  fw::TextStyle style;
+  style.pixelSize = 30;
+  const glm::vec2 box(150.0f, 40.0f);
+  // A short caption keeps its size; a long one gets the largest size that fits; a limit stops the shrinking.
+  EXPECT_EQ(fw::TextLayout::FitPixelSize(*atlas, "商店", style, box, 12), 30);
+  const int fitted = fw::TextLayout::FitPixelSize(*atlas, "Supreme Mountain Dragon", style, box, 8);
+  EXPECT_LT(fitted, 30);
+  style.pixelSize = fitted;
+  EXPECT_LE(fw::TextLayout::Make(*atlas, "Supreme Mountain Dragon", style, box).size().x, box.x);
+  style.pixelSize = fitted + 1;
+  EXPECT_GT(fw::TextLayout::Make(*atlas, "Supreme Mountain Dragon", style, box).size().x, box.x);
+  style.pixelSize = 30;
+  EXPECT_EQ(fw::TextLayout::FitPixelSize(*atlas, "Supreme Mountain Dragon", style, box, 26), 26);
+  // Wrapped text shrinks until its lines fit the box's height.
+  style.wrap = true;
+  const glm::vec2 tall(150.0f, 60.0f);
+  const int wrapped = fw::TextLayout::FitPixelSize(*atlas, "Health, attack and energy all doubled", style, tall, 8);
+  style.pixelSize = wrapped;
+  EXPECT_LE(fw::TextLayout::Make(*atlas, "Health, attack and energy all doubled", style, tall).size().y, tall.y);
+  EXPECT_LT(wrapped, 30);
+}
