@@ -71,6 +71,7 @@ TEST_F(HomeMenu, MenuButtonsOpenTheirPanelsAndCloseBringsBackTheMenu) {
   EXPECT_TRUE(ButtonsUnder(run.dumps[1], "mainMenu_Upgrade").empty()) << "its close button closed it";
   EXPECT_EQ(ButtonsUnder(run.dumps[2], "mainMenu_Setting"),
             (std::vector<std::string>{"HomeCanvas/mainMenu_Setting/Window/MainMenu_Close",
+                                      "HomeCanvas/mainMenu_Setting/Window/Services/BTN_EXIT",
                                       "HomeCanvas/mainMenu_Setting/Window/Rate_Button",
                                       "HomeCanvas/mainMenu_Setting/Window/MoreGames_Button"}));
   EXPECT_TRUE(ButtonsUnder(run.dumps[3], "mainMenu_Setting").empty());
