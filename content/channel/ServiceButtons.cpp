@@ -93,7 +93,8 @@ fw::GameObject& ServiceRow(fw::Engine& engine, fw::GameObject& parent, const std
   // Places from the left; a centred pivot sits at each place's middle.
   float x = -0.5f * step * (places - 1);
   if (withMusicSwitch) {
-    MusicSwitch(e, row, {0.5f, 0.5f}, size, {x, 0.0f}, musicManagerHolder);
+    // In a row of captioned buttons the switch says what it switches: every sound of the game.
+    Caption(e, MusicSwitch(e, row, {0.5f, 0.5f}, size, {x, 0.0f}, musicManagerHolder), size, "全部声音");
     x += step;
   }
   for (ButtonMgr::BTN kind : kinds) {
