@@ -169,6 +169,14 @@ TEST_F(Shell, TheGameIsChosenByNameAndAnUnknownOneIsACommandLineError) {
   EXPECT_EQ(fromFile.status, 2) << "the settings file's game is checked the same way";
 }
 
+TEST_F(Shell, TheDeleteKeyErasesTheStoreAfterTheNoticeHandedOver) {
+  // The channel's receiver is made before the first scene; it must outlive the notice scene's hand-over.
+  RunResult run = Play("frames 2\ndump\nkey Delete\nframes 1\ndump\n");
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(run.dumps.at(0)["store"].empty());
+  EXPECT_TRUE(run.dumps.at(1)["store"].empty()) << run.dumps.at(1)["store"];
+}
+
 TEST_F(Shell, VersionAndHelp) {
   RunResult version = RunGame({"--version"});
   EXPECT_EQ(version.status, 0);
