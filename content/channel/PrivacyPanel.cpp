@@ -71,7 +71,7 @@ fw::GameObject& PolicyWindow(fw::Engine& e, fw::GameObject& canvas, const char* 
   fw::GameObject& overlay = kit::Fill(e, canvas, name);
   kit::Picture(overlay, "", kBackdrop);
   fw::GameObject& window = Window(e, overlay, title, {820.0f, 520.0f});
-  Paragraph(e, window, "Text", {720.0f, 300.0f}, 74.0f, text, 24.0f);
+  Paragraph(e, window, "Text", {680.0f, 300.0f}, 76.0f, text, 24.0f);
   *button = &kit::TextButton(e, window, buttonName, {0.5f, 1.0f}, {240.0f, 80.0f}, {0.0f, -30.0f}, "button_green",
                              "我知道了", 28.0f)
                  .gameObject();
@@ -94,7 +94,7 @@ fw::GameObject& BuildPrivacyPanel(fw::Engine& engine) {
   fw::GameObject& panel = kit::Fill(e, canvas, "PrivacyPanel");
   kit::Picture(panel, "", kBackdrop); // takes every press that misses the window
   fw::GameObject& window = Window(e, panel, kConsentTitle, {860.0f, 540.0f});
-  pp.YsWord = Paragraph(e, window, "YsWord", {760.0f, 230.0f}, 74.0f, kConsentText, 25.0f).gameObject();
+  pp.YsWord = Paragraph(e, window, "YsWord", {720.0f, 240.0f}, 78.0f, kConsentText, 26.0f).gameObject();
   Link(e, window, "OnAgreement", "《用户协议》", {0.5f, 0.0f}, {-230.0f, 330.0f}).AddMessageListener(target, "OnAgreement");
   Link(e, window, "OnPrivacy", "《隐私政策》", {0.5f, 0.0f}, {0.0f, 330.0f}).AddMessageListener(target, "OnPrivacy");
   Link(e, window, "OnQD", "《权限说明》", {0.5f, 0.0f}, {230.0f, 330.0f}).AddMessageListener(target, "OnQD");
