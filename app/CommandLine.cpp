@@ -32,6 +32,9 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   cli.add_option("--channel", o.channel, "distribution channel name");
   cli.add_option("--screenshot", o.screenshotPath, "write the first shown frame to a PNG file");
   cli.add_option("--settings", o.settingsPath, "settings file (default: the game's own)");
+  cli.add_option("--record", o.recordPath, "record the session as a script that replays it");
+  cli.add_option("--replay", o.replayPath, "replay a recorded session (on a fresh temporary store)")
+      ->check(CLI::ExistingFile);
   std::string window;
   cli.add_option("--window", window, "window size, e.g. 1920x1080 (default 1280x720)");
   std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -49,6 +52,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return std::nullopt;
   }
   if (seedOption->count() > 0) o.seed = seed;
+  if (!o.replayPath.empty() && !o.scriptPath.empty()) {
+    *error = "--replay plays its recording as the script: give --replay or --script, not both\n";
+    return std::nullopt;
+  }
+  if (!o.replayPath.empty() && !o.recordPath.empty()) {
+    *error = "--record and --replay cannot be used together\n";
+    return std::nullopt;
+  }
   if (!window.empty()) {
     int w = 0, h = 0;
     char x = 0, extra = 0;

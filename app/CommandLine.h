@@ -2,7 +2,7 @@
 //
 //   fenwold [--game dino|pet|runner] [--scene NAME] [--store PATH] [--seed N] [--headless] [--fps N]
 //           [--script FILE] [--autoplay] [--lang zh|en] [--channel NAME] [--screenshot FILE] [--settings FILE]
-//           [--window WxH] [--version] [--help]
+//           [--window WxH] [--record FILE] [--replay FILE] [--version] [--help]
 //   fenwold store list|get KEY|set KEY int|float|text VALUE|clear     [--store PATH]
 #pragma once
 
@@ -26,6 +26,8 @@ struct Options {
   std::string channel;
   std::string screenshotPath;
   std::string settingsPath;
+  std::string recordPath; // --record FILE: write the session as a replayable script
+  std::string replayPath; // --replay FILE: play a recorded session on a fresh temporary store
   int windowWidth = 1280; // --window WxH
   int windowHeight = 720;
 };

@@ -3,6 +3,7 @@
 #include "app/GameSettings.h"
 #include "app/Presentation.h"
 #include "platform/anim/AnimationSystem.h"
+#include "platform/audio/Audio.h"
 #include "platform/automation/Automation.h"
 #include "platform/automation/ObjectPath.h"
 #include "platform/nav/NavigationSystem.h"
@@ -17,6 +18,10 @@
 #include "content/Scenes.h"
 #include "content/scenes/HealthScene.h"
 #include "platform/automation/ScriptRunner.h"
+#include "platform/automation/SessionRecorder.h"
+#include "channel/Constant.h"
+#include "platform/os/LocalDateTime.h"
+#include "platform/ui/Joystick.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -30,6 +35,8 @@
 #include "platform/store/StoreTool.h"
 
 #include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <random>
 #include <chrono>
 #include <thread>
@@ -67,7 +74,49 @@ void RegisterWorldTaps(Presentation* presentation) {
     if (!camera) return;
     glm::vec3 origin, direction;
     camera->ScreenPointToRay(at, drawable, &origin, &direction);
-    fw::Physics::TapFromCamera(origin, direction);
+    const fw::ObjectRef tapped = fw::Physics::TapFromCamera(origin, direction);
+    if (fw::Automation::Recording() && tapped.get()) fw::Automation::NoteInput("tap " + tapped.get()->Path());
+  });
+}
+
+// A replay's store: a fresh folder of its own, removed when the run ends, so a recording never touches the
+// player's progress.
+class TemporaryStoreFolder {
+public:
+  bool Create(std::string* error) {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/fenwold-replay-XXXXXX";
+    if (!mkdtemp(pattern.data())) {
+      *error = "cannot make a temporary folder for the replay's store in " + pattern;
+      return false;
+    }
+    folder_ = pattern;
+    return true;
+  }
+  ~TemporaryStoreFolder() {
+    std::error_code ignored;
+    if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string storePath() const { return folder_ + "/progress.db"; }
+
+private:
+  std::string folder_;
+};
+
+void WriteEntry(fw::KeyValueStore& store, const fw::StoredEntry& e) {
+  switch (e.kind) {
+    case fw::StoredKind::Int: store.SetInt(e.key, e.intValue); break;
+    case fw::StoredKind::Float: store.SetFloat(e.key, e.floatValue); break;
+    case fw::StoredKind::Text: store.SetString(e.key, e.textValue); break;
+  }
+}
+
+// A recorded or replayed session reads the date from a clock that starts where the recording started and
+// advances with the frames, so offers and countdowns read the same in the replay.
+void PinClockToFrames(fw::TimePoint start) {
+  fw::SetClockForTesting([start] {
+    const double seconds = fw::Engine::HasCurrent() ? fw::Engine::Current().time().unscaledTime : 0.0;
+    return start + std::chrono::duration_cast<fw::TimePoint::duration>(std::chrono::duration<double>(seconds));
   });
 }
 
@@ -80,20 +129,18 @@ int RunStoreCommand(const std::vector<std::string>& argsAfterStore) {
   return fw::RunStoreTool(args.verbArgs, *store, std::cout, std::cerr);
 }
 
-int RunGame(const Options& options) {
+int RunGame(const Options& givenOptions) {
+  Options options = givenOptions;
+  if (!options.replayPath.empty()) options.scriptPath = options.replayPath;
   if (options.headless && !options.screenshotPath.empty()) {
     fw::LogError("render", "--screenshot needs a window; a headless run draws nothing");
     return 2;
   }
 
   std::string error;
-  const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
-  if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
-    fw::LogError("settings", error);
-    return 2;
-  }
 
   std::unique_ptr<fw::ScriptRunner> script;
+  fw::ScriptHeader header;
   if (!options.scriptPath.empty()) {
     std::ifstream in(options.scriptPath);
     std::stringstream text;
@@ -107,8 +154,27 @@ int RunGame(const Options& options) {
       fw::LogError("script", error);
       return 3;
     }
+    header = fw::ScriptRunner::Header(text.str(), *commands);
     script = std::make_unique<fw::ScriptRunner>(std::move(*commands), options.scriptPath, std::cout);
+    if (header.finalState) script->ExpectFinalState(*header.finalState);
   }
+  if (!options.replayPath.empty() && !header.session) {
+    fw::LogError("replay", options.replayPath + " is not a recorded session (it has no 'session' header)");
+    return 2;
+  }
+  if (header.session) {
+    // What the recording started with, unless the command line says otherwise.
+    if (!options.seed && header.seed) options.seed = header.seed;
+    if (options.fps == 0) options.fps = header.fps;
+    if (options.scene.empty()) options.scene = header.scene;
+    if (options.channel.empty()) options.channel = header.channel;
+  }
+  const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
+  if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
+    fw::LogError("settings", error);
+    return 2;
+  }
+
   content::RegisterScenes();
   // The game: --game, else the settings file's, else the dinosaur game. The notice scene hands over to its
   // first scene.
@@ -132,10 +198,39 @@ int RunGame(const Options& options) {
     return 2;
   }
 
+  TemporaryStoreFolder replayFolder;
+  if (header.session) {
+    if (!options.storePath.empty()) fw::LogError("replay", "a recorded session plays on a fresh temporary store; --store is not used");
+    if (!replayFolder.Create(&error)) {
+      fw::LogError("replay", error);
+      return 2;
+    }
+    options.storePath = replayFolder.storePath();
+  }
   auto store = OpenStore(options.storePath);
   if (!store) return 2;
   fw::InstallStore(store.get());
+  for (const fw::StoredEntry& e : header.store) WriteEntry(*store, e);
   if (!options.lang.empty()) fw::Store().SetString("lang", options.lang);
+
+  std::unique_ptr<fw::SessionRecorder> recorder;
+  const bool fixedFrames = header.session || !options.recordPath.empty();
+  if (header.session && !header.clock.empty()) {
+    if (const auto start = fw::ParseLocalDateTime(header.clock)) PinClockToFrames(*start);
+  }
+  if (!options.recordPath.empty()) {
+    recorder = fw::SessionRecorder::Create(options.recordPath, &error);
+    if (!recorder) {
+      fw::LogError("record", error);
+      fw::InstallStore(nullptr);
+      return 2;
+    }
+    const std::string clock = fw::FormatLocalDateTime(fw::Now());
+    PinClockToFrames(*fw::ParseLocalDateTime(clock));
+    if (!options.seed) options.seed = static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}();
+    recorder->WriteStart({*options.seed, givenOptions.fps, options.scene, Constant::getChannel(), clock}, store->List());
+    if (options.autoplay) recorder->StartCommand("bot on");
+  }
   if (!script) {
     fw::LogError("store", "progress is kept in " + store->path());
     if (options.headless) fw::LogError("headless", "running without a window; press Ctrl+C to stop");
@@ -168,6 +263,15 @@ int RunGame(const Options& options) {
     engine.AddSystem(&input);
     engine.AddSystem(&ui);
     if (script) engine.AddSystem(script.get());
+    if (recorder) {
+      recorder->stickProbe = [&engine]() -> std::optional<glm::vec2> {
+        for (const fw::Joystick* j : engine.FindObjectsOfType<fw::Joystick>())
+          if (j->isActiveAndEnabled()) return j->axes();
+        return std::nullopt;
+      };
+      recorder->tiltProbe = [] { return fw::Input::Tilt(); };
+      engine.AddSystem(recorder.get());
+    }
     // The autopilot acts between frames after the script, so a script's `bot on` takes effect at once.
     Autopilot autopilot;
     autopilot.RegisterAutomation();
@@ -179,6 +283,13 @@ int RunGame(const Options& options) {
     animation.SetPosing(presentation != nullptr); // headless, bones would pose for no one
     engine.AddSystem(&animation);
     if (presentation) engine.AddSystem(&presentation->view());
+    // A headless run hears nothing and makes no sound; FENWOLD_AUDIO=offline mixes it into memory instead, so
+    // tests can have the sounds made (and the sound cache used) without a device.
+    std::unique_ptr<fw::Audio> offlineAudio;
+    if (!presentation && std::getenv("FENWOLD_AUDIO") && std::string(std::getenv("FENWOLD_AUDIO")) == "offline") {
+      offlineAudio = std::make_unique<fw::Audio>(fw::AudioDef{.output = fw::AudioOutput::Offline});
+      fw::InstallAudio(offlineAudio.get());
+    }
     RegisterWorldTaps(presentation.get());
     RegisterStateDump();
     RewardNode::Create(engine);
@@ -201,7 +312,8 @@ int RunGame(const Options& options) {
       const int fps = options.fps > 0 ? options.fps : (fw::Time::targetFrameRate() > 0 ? fw::Time::targetFrameRate() : 80);
       const float frameSeconds = 1.0f / static_cast<float>(fps);
       float realSeconds = frameSeconds;
-      if (presentation) {
+      // A recorded or replayed session moves by whole frames of 1/fps s, so the replay sees the same times.
+      if (presentation && !fixedFrames) {
         const auto now = Clock::now();
         realSeconds = std::chrono::duration<float>(now - lastFrame).count();
         lastFrame = now;
@@ -213,6 +325,10 @@ int RunGame(const Options& options) {
         if (engine.time().frameCount == 0) realSeconds = frameSeconds;
       }
       engine.RunFrame(realSeconds);
+      if (offlineAudio) {
+        offlineAudio->Update(engine.time().unscaledDeltaTime);
+        offlineAudio->TakeOfflineOutput();
+      }
       if (presentation && !options.screenshotPath.empty() && !screenshotTaken && engine.time().unscaledTime >= 1.0) {
         // --screenshot: the frame after a second of play, then the run ends.
         const std::string shot = fw::Automation::Screenshot()(options.screenshotPath);
@@ -238,10 +354,13 @@ int RunGame(const Options& options) {
         break;
       }
     }
+    if (recorder) recorder->Finish(engine.time().frameCount);
     engine.SendApplicationQuit();
     engine.Shutdown();
+    if (offlineAudio) fw::InstallAudio(nullptr);
   }
   fw::InstallStore(nullptr);
+  if (fixedFrames) fw::SetClockForTesting({});
   return status;
 }
 

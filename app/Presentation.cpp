@@ -72,10 +72,13 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   parts.view->SetPresent([window] { window->Swap(); });
   fw::ViewSystem* view = parts.view.get();
   fw::Automation::SetScreenshotHandler([view](const std::string& file) { return view->Screenshot(file); });
+  fw::WindowInput* input = parts.input.get();
+  fw::Automation::SetInputDriver(
+      [input](const std::string& verb, const std::vector<std::string>& args) { return input->Drive(verb, args); });
   return p;
 }
 
-Presentation::~Presentation() = default;
+Presentation::~Presentation() { fw::Automation::SetInputDriver({}); }
 
 void Presentation::OnWorldPress(std::function<void(glm::vec2, glm::vec2)> handler) {
   fw::Window* window = parts_->window.get();

@@ -1,6 +1,6 @@
 #include "content/home/HomeSounds.h"
 
-#include "content/audio/SoundLibrary.h"
+#include "content/audio/SoundClips.h"
 #include "platform/core/Engine.h"
 
 namespace content::home {
@@ -20,7 +20,7 @@ fw::ClipId HomeSounds::Clip(SoundName name) {
     ids_.fill(0);
     audio_ = &audio;
   }
-  if (ids_[size_t(i)] == 0) ids_[size_t(i)] = audio.LoadClip(GetSound(name));
+  if (ids_[size_t(i)] == 0) ids_[size_t(i)] = LoadSoundClip(audio, name);
   return ids_[size_t(i)];
 }
 

@@ -31,10 +31,6 @@ const sprites::SpriteRecipe* Find(std::string_view name) {
 
 } // namespace
 
-void RegisterGameSprites() {
-  for (const sprites::SpriteRecipe& recipe : Recipes()) fw::SpriteLibrary::Register(recipe.name, recipe.paint);
-}
-
 const std::vector<std::string>& GameSpriteNames() {
   static const std::vector<std::string> names = [] {
     std::vector<std::string> out;

@@ -3,6 +3,7 @@
 #include "platform/audio/OpenAlBackend.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 
@@ -13,6 +14,8 @@ namespace fw {
 struct Audio::Clip {
   double length = 0.0;
   uint32_t buffer = 0; // device buffer, 0 when silent
+  std::shared_future<ClipData> samples; // still being made while valid
+  bool waiting() const { return samples.valid(); }
 };
 
 struct Audio::Source {
@@ -91,6 +94,41 @@ ClipId Audio::LoadClip(const ClipData& data) {
   return id;
 }
 
+ClipId Audio::LoadClipLater(double lengthSeconds,
+                            const std::function<std::shared_future<ClipData>()>& startMaking) {
+  if (!(lengthSeconds > 0.0)) return 0;
+  auto clip = std::make_unique<Clip>();
+  clip->length = lengthSeconds;
+  if (backend_ != nullptr) clip->samples = startMaking();
+  ClipId id = nextClip_++;
+  clips_.emplace(id, std::move(clip));
+  if (backend_ != nullptr) ReceiveReadyClips(); // samples made earlier (another scene's) serve at once
+  return id;
+}
+
+bool Audio::ClipWaiting(ClipId clip) const {
+  auto it = clips_.find(clip);
+  return it != clips_.end() && it->second->waiting();
+}
+
+void Audio::ReceiveReadyClips() {
+  for (auto& [id, c] : clips_) {
+    if (!c->waiting() || c->samples.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+    const ClipData& data = c->samples.get();
+    if (!data.empty()) c->buffer = backend_->CreateBuffer(data);
+    c->samples = {};
+    // Sources that were playing it silently are heard from the place they have reached.
+    for (auto& [sid, s] : sources_) {
+      if (s->clip != id || s->voice == 0) continue;
+      backend_->SetVoiceBuffer(s->voice, c->buffer);
+      if (s->run == Source::Run::Stopped || c->buffer == 0) continue;
+      backend_->SetVoiceOffset(s->voice, std::min(s->time, std::max(0.0, c->length - 1e-3)));
+      s->voiceRunning = false;
+      ApplyRun(*s);
+    }
+  }
+}
+
 void Audio::UnloadClip(ClipId clip) {
   auto it = clips_.find(clip);
   if (it == clips_.end()) return;
@@ -118,7 +156,10 @@ double Audio::ClipLength(ClipId clip) const {
 void Audio::PlayClipAtPoint(ClipId clip, glm::vec3 position, float volume) {
   // A one-shot kept through the listener's pause would burst out with every other kept one when the pause
   // is lifted; an effect that was muted when it happened is simply not heard.
-  if (listenerPaused_ || clips_.find(clip) == clips_.end()) return;
+  auto known = clips_.find(clip);
+  if (listenerPaused_ || known == clips_.end()) return;
+  // An effect heard late would answer the wrong moment: until its samples are ready, it is skipped.
+  if (known->second->waiting()) return;
   if (oneShots_ >= def_.maxOneShots) return;
   SourceId id = AddSource(true);
   Source& s = *sources_.at(id);
@@ -302,7 +343,7 @@ bool Audio::IsPaused(SourceId source) const {
 double Audio::GetTime(SourceId source) const {
   const Source* s = Find(source);
   if (s == nullptr || s->run == Source::Run::Stopped) return 0.0;
-  if (s->voice != 0) return backend_->VoiceOffset(s->voice);
+  if (s->voice != 0 && !ClipWaiting(s->clip)) return backend_->VoiceOffset(s->voice);
   return s->time;
 }
 
@@ -354,7 +395,7 @@ void Audio::Halt(Source& s) {
 }
 
 void Audio::ApplyRun(Source& s) {
-  bool sounding = s.run == Source::Run::Playing && (s.ignorePause || !listenerPaused_);
+  bool sounding = s.run == Source::Run::Playing && (s.ignorePause || !listenerPaused_) && !ClipWaiting(s.clip);
   if (s.voice == 0 || sounding == s.voiceRunning) return;
   // Pausing a voice keeps its place, so the held source goes on from there; a stopped source was rewound
   // when it stopped.
@@ -399,6 +440,7 @@ void Audio::LoseDevice() {
   for (auto& [id, c] : clips_) {
     if (c->buffer != 0) backend_->DeleteBuffer(c->buffer);
     c->buffer = 0;
+    c->samples = {}; // nothing will hear them now
   }
   backend_.reset();
   std::fprintf(stderr, "fenwold: audio: sound device lost, running silent\n");
@@ -407,6 +449,7 @@ void Audio::LoseDevice() {
 void Audio::Update(double realSeconds) {
   if (!(realSeconds > 0.0)) realSeconds = 0.0;
   if (backend_ != nullptr && !backend_->Connected()) LoseDevice();
+  if (backend_ != nullptr) ReceiveReadyClips();
 
   if (backend_ != nullptr && backend_->offline()) {
     offlineFrameDebt_ += realSeconds * backend_->offlineRate();
@@ -417,7 +460,7 @@ void Audio::Update(double realSeconds) {
 
   std::vector<SourceId> finished;
   for (auto& [id, s] : sources_) {
-    if (s->voice == 0) {
+    if (s->voice == 0 || ClipWaiting(s->clip)) {
       StepSilent(*s, realSeconds);
     } else if (s->voiceRunning && backend_->VoiceEnded(s->voice)) {
       // A looping voice never ends; one that did reached the end of its clip.

@@ -17,6 +17,8 @@
 #include "platform/audio/ClipData.h"
 
 #include <cstdint>
+#include <functional>
+#include <future>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -62,6 +64,14 @@ public:
   // --- Clips ---
   // Copies `data` into a new clip. An empty clip (no samples, or no rate) yields 0.
   ClipId LoadClip(const ClipData& data);
+  // A clip whose samples are still being made (on a worker, or read from a cache): it has its length at once,
+  // so sources play it, time it and end it as if it were loaded, silently until the samples arrive. Update
+  // hands them to the device as soon as they are ready and a playing source is heard from where it has got
+  // to; a one-shot asked for before then is skipped. `startMaking` is called only when something can be heard
+  // (silent audio needs the length alone). A length of 0 or less yields 0.
+  ClipId LoadClipLater(double lengthSeconds, const std::function<std::shared_future<ClipData>()>& startMaking);
+  // Whether the clip still waits for its samples.
+  bool ClipWaiting(ClipId clip) const;
   // Stops every source playing `clip` and leaves it without a clip; ends its one-shots.
   void UnloadClip(ClipId clip);
   // Seconds; 0 for an absent clip.
@@ -154,6 +164,8 @@ private:
   void ApplyGain(Source& s);
   void ApplyPlacement(Source& s);
   void StepSilent(Source& s, double seconds);
+  // Hands the device the samples of waiting clips that have arrived.
+  void ReceiveReadyClips();
   void LoseDevice();
 
   AudioDef def_;

@@ -4,6 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/store/KeyValueStore.h"
 
+#include <utility>
+
 namespace fw::Automation {
 
 namespace {
@@ -11,6 +13,9 @@ struct Registry {
   PathHandler click, toggle, tap;
   BotHandler bot;
   ScreenshotHandler screenshot;
+  InputDriver driver;
+  bool recording = false;
+  std::vector<std::string> noted;
   std::vector<std::pair<std::string, DumpSection>> sections;
 };
 Registry& R() {
@@ -24,6 +29,18 @@ void SetToggleHandler(PathHandler handler) { R().toggle = std::move(handler); }
 void SetTapHandler(PathHandler handler) { R().tap = std::move(handler); }
 void SetBotHandler(BotHandler handler) { R().bot = std::move(handler); }
 void SetScreenshotHandler(ScreenshotHandler handler) { R().screenshot = std::move(handler); }
+void SetInputDriver(InputDriver driver) { R().driver = std::move(driver); }
+const InputDriver& Driver() { return R().driver; }
+
+bool Recording() { return R().recording; }
+void SetRecording(bool on) {
+  R().recording = on;
+  R().noted.clear();
+}
+void NoteInput(std::string command) {
+  if (R().recording) R().noted.push_back(std::move(command));
+}
+std::vector<std::string> TakeNotedInput() { return std::exchange(R().noted, {}); }
 void SetDumpSection(const std::string& key, DumpSection section) {
   for (auto& [k, s] : R().sections)
     if (k == key) {

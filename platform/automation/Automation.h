@@ -24,11 +24,16 @@ using ScreenshotHandler = std::function<std::string(const std::string& file)>;
 // Adds its fields to the dump object.
 using DumpSection = std::function<void(nlohmann::json& dump)>;
 
+// Feeds the window a player's raw input for the driver commands `press`, `drag`, `release`, `keydown` and
+// `keyup` (windowed runs); returns an error text or empty.
+using InputDriver = std::function<std::string(const std::string& verb, const std::vector<std::string>& args)>;
+
 void SetClickHandler(PathHandler handler);
 void SetToggleHandler(PathHandler handler);
 void SetTapHandler(PathHandler handler);
 void SetBotHandler(BotHandler handler);
 void SetScreenshotHandler(ScreenshotHandler handler);
+void SetInputDriver(InputDriver driver);
 // Sections run in registration order; a later section may overwrite an earlier field. Setting a section under
 // a key that is already registered replaces it in place (a module registering again after a restart).
 void SetDumpSection(const std::string& key, DumpSection section);
@@ -39,6 +44,16 @@ const PathHandler& ToggleHandler();
 const PathHandler& TapHandler();
 const BotHandler& Bot();
 const ScreenshotHandler& Screenshot();
+const InputDriver& Driver();
+
+// --- recording a played session ---------------------------------------------------------------------------
+// While a recorder listens, the modules that turn a player's raw input into game actions note each action as
+// the script command that reproduces it ("click Canvas/Menu/Play", "tap World/Pet"), in the frame it happens.
+bool Recording();
+void SetRecording(bool on);
+void NoteInput(std::string command);
+// The actions noted since the last call, in order.
+std::vector<std::string> TakeNotedInput();
 
 // The whole dump object: scene, frame, clocks, the stored keys, then every registered section.
 nlohmann::json Dump();

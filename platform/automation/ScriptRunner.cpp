@@ -4,6 +4,8 @@
 #include "platform/core/Log.h"
 #include "platform/input/Input.h"
 
+#include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <iostream>
@@ -36,7 +38,83 @@ struct VerbSpec {
 };
 constexpr VerbSpec kVerbs[] = {{"wait", 1},  {"frames", 1},     {"click", -1}, {"toggle", -1}, {"stick", 2},
                                {"key", 1},   {"tap", -1},       {"tilt", 1},   {"bot", 1},     {"dump", 0},
-                               {"screenshot", -1}, {"quit", 0}};
+                               {"screenshot", -1}, {"quit", 0},
+                               // the window driver
+                               {"press", -1}, {"drag", -1}, {"release", 0}, {"keydown", 1}, {"keyup", 1},
+                               // a recorded session's header
+                               {"session", 0}, {"seed", 1}, {"fps", 1}, {"scene", -1}, {"channel", 1},
+                               {"clock", -1}, {"store", -1}};
+
+bool IsHeaderVerb(const std::string& v) {
+  return v == "session" || v == "seed" || v == "fps" || v == "scene" || v == "channel" || v == "clock" ||
+         v == "store";
+}
+
+// `store KEY KIND VALUE`: KEY a bare word or a JSON string, VALUE a number or (text) a JSON string.
+bool ParseStoreLine(const std::string& rest, StoredEntry* entry, std::string* why) {
+  size_t at = 0;
+  auto skipSpace = [&] {
+    while (at < rest.size() && (rest[at] == ' ' || rest[at] == '\t')) ++at;
+  };
+  auto word = [&]() -> std::optional<std::string> {
+    skipSpace();
+    if (at >= rest.size()) return std::nullopt;
+    if (rest[at] == '"') {
+      // The shortest prefix that is a whole JSON string.
+      for (size_t end = at + 1; end < rest.size(); ++end) {
+        if (rest[end] != '"' || rest[end - 1] == '\\') continue;
+        try {
+          std::string text = nlohmann::json::parse(rest.substr(at, end - at + 1)).get<std::string>();
+          at = end + 1;
+          return text;
+        } catch (const std::exception&) {
+        }
+      }
+      return std::nullopt;
+    }
+    const size_t start = at;
+    while (at < rest.size() && rest[at] != ' ' && rest[at] != '\t') ++at;
+    return rest.substr(start, at - start);
+  };
+  const auto key = word(), kind = word(), value = word();
+  skipSpace();
+  if (!key || !kind || !value || at != rest.size()) {
+    *why = "'store' takes a key, a kind (int, float or text) and a value";
+    return false;
+  }
+  entry->key = *key;
+  char* end = nullptr;
+  if (*kind == "int") {
+    errno = 0;
+    const long long v = std::strtoll(value->c_str(), &end, 10);
+    if (end != value->c_str() + value->size() || errno != 0 || v < INT32_MIN || v > INT32_MAX) {
+      *why = "'" + *value + "' is not a 32-bit integer";
+      return false;
+    }
+    entry->kind = StoredKind::Int;
+    entry->intValue = static_cast<int32_t>(v);
+  } else if (*kind == "float") {
+    // Any float the store can hold, NaN and infinities included: a recording keeps the profile as it was.
+    const float v = std::strtof(value->c_str(), &end);
+    if (value->empty() || end != value->c_str() + value->size()) {
+      *why = "'" + *value + "' is not a number";
+      return false;
+    }
+    entry->kind = StoredKind::Float;
+    entry->floatValue = v;
+  } else if (*kind == "text") {
+    if (rest.find('"') == std::string::npos) {
+      *why = "a text value is written as a JSON string";
+      return false;
+    }
+    entry->kind = StoredKind::Text;
+    entry->textValue = *value;
+  } else {
+    *why = "'" + *kind + "' is not a kind (int, float or text)";
+    return false;
+  }
+  return true;
+}
 
 } // namespace
 
@@ -88,6 +166,38 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
         return fail("'stick' needs two numbers");
       if (std::abs(command.number) > 1.0 || std::abs(command.number2) > 1.0)
         return fail("'stick' axes lie between -1 and 1");
+    } else if (v == "drag") {
+      // The path is everything before the last two words, which are the offsets.
+      const std::vector<std::string> parts = SplitWords(command.args[0]);
+      double dx = 0, dy = 0;
+      if (parts.size() < 3 || !ParseNumber(parts[parts.size() - 2], &dx) || !ParseNumber(parts.back(), &dy))
+        return fail("'drag' takes a path and two offsets");
+      if (std::abs(dx) > 4.0 || std::abs(dy) > 4.0) return fail("'drag' offsets lie between -4 and 4");
+      const size_t cut = command.args[0].rfind(parts[parts.size() - 2]);
+      std::string path = command.args[0].substr(0, cut);
+      path.erase(path.find_last_not_of(" \t") + 1);
+      command.args = {path, parts[parts.size() - 2], parts.back()};
+    } else if (IsHeaderVerb(v)) {
+      if (!commands.empty() && !IsHeaderVerb(commands.back().verb))
+        return fail("'" + v + "' belongs to a recorded session's header, before every other command");
+      if (v == "seed") {
+        errno = 0;
+        char* end = nullptr;
+        const unsigned long long seed = std::strtoull(command.args[0].c_str(), &end, 10);
+        if (command.args[0][0] == '-' || end != command.args[0].c_str() + command.args[0].size() || errno != 0)
+          return fail("'seed' needs a whole number from 0 to 18446744073709551615");
+        command.number = 0;
+        command.args[0] = std::to_string(seed);
+      } else if (v == "fps") {
+        if (!ParseNumber(command.args[0], &command.number) || command.number != std::floor(command.number) ||
+            command.number < 1 || command.number > 1000)
+          return fail("'fps' needs a whole number from 1 to 1000");
+      } else if (v == "store") {
+        // Comments were cut at '#': a recorder writes '#' inside texts as \u0023.
+        StoredEntry entry;
+        std::string why;
+        if (!ParseStoreLine(command.args[0], &entry, &why)) return fail(why);
+      }
     } else if (v == "bot") {
       if (command.args[0] != "on" && command.args[0] != "off") return fail("'bot' takes 'on' or 'off'");
     }
@@ -96,8 +206,46 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
   return commands;
 }
 
+ScriptHeader ScriptRunner::Header(const std::string& text, const std::vector<ScriptCommand>& commands) {
+  ScriptHeader header;
+  for (const ScriptCommand& c : commands) {
+    if (!IsHeaderVerb(c.verb)) break;
+    if (c.verb == "session") header.session = true;
+    if (c.verb == "seed") header.seed = std::stoull(c.args[0]);
+    if (c.verb == "fps") header.fps = static_cast<int>(c.number);
+    if (c.verb == "scene") header.scene = c.args[0];
+    if (c.verb == "channel") header.channel = c.args[0];
+    if (c.verb == "clock") header.clock = c.args[0];
+    if (c.verb == "store") {
+      StoredEntry entry;
+      std::string why;
+      if (ParseStoreLine(c.args[0], &entry, &why)) header.store.push_back(std::move(entry));
+    }
+  }
+  // The last "# final" comment holds the state the recording ended in.
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("# final ", 0) != 0) continue;
+    try {
+      header.finalState = nlohmann::json::parse(line.substr(8));
+    } catch (const std::exception&) {
+      header.finalState.reset();
+    }
+  }
+  return header;
+}
+
+nlohmann::json ScriptRunner::ComparableState(nlohmann::json dump) {
+  if (dump.is_object())
+    for (const char* clockOrMachine : {"time", "realTime", "memory"}) dump.erase(clockOrMachine);
+  return dump;
+}
+
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out)
-    : commands_(std::move(commands)), source_(std::move(source)), out_(out) {}
+    : commands_(std::move(commands)), source_(std::move(source)), out_(out) {
+  for (size_t i = 0; i < commands_.size(); ++i)
+    if (commands_[i].verb == "dump") lastDump_ = i + 1;
+}
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
   LogError("script", source_ + ":" + std::to_string(command.line) + ": " + command.verb + ": " + message);
@@ -180,8 +328,29 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     if (!error.empty()) Fail(c, error);
     return error.empty();
   }
+  if (IsHeaderVerb(c.verb)) return true; // applied by the program before the first frame
+  if (c.verb == "press" || c.verb == "drag" || c.verb == "release" || c.verb == "keydown" || c.verb == "keyup") {
+    if (!Automation::Driver()) {
+      Fail(c, "needs a window (a run without --headless)");
+      return false;
+    }
+    const std::string error = Automation::Driver()(c.verb, c.args);
+    if (!error.empty()) Fail(c, error);
+    return error.empty();
+  }
   if (c.verb == "dump") {
-    out_ << Automation::Dump().dump() << '\n' << std::flush;
+    const nlohmann::json dump = Automation::Dump();
+    out_ << dump.dump() << '\n' << std::flush;
+    if (expectedFinal_ && next_ == lastDump_) {
+      const nlohmann::json diff = nlohmann::json::diff(ComparableState(*expectedFinal_), ComparableState(dump));
+      if (!diff.empty()) {
+        std::string fields;
+        for (size_t i = 0; i < diff.size() && i < 8; ++i) fields += (i ? ", " : "") + diff[i].value("path", std::string());
+        if (diff.size() > 8) fields += ", ...";
+        Fail(c, "the state differs from the recording's final state at " + fields);
+        return false;
+      }
+    }
     return true;
   }
   if (c.verb == "quit") {

@@ -7,9 +7,22 @@
 // game starts. A command that cannot be carried out while running stops the run the same way: a message on
 // standard error naming the line, exit status 3. When the last command has run, the run ends with status 0.
 // `wait S` lets frames run until S seconds of real time have passed; `frames N` lets N frames run.
+//
+// Driver commands (windowed runs) feed the window a player's raw input instead of acting on the game directly:
+//   press PATH | drag PATH DX DY | release | keydown NAME | keyup NAME
+//
+// A recorded session (SessionRecorder) opens with a header that the program applies before the first frame:
+//   session                          this script replays a recorded session on a fresh temporary store
+//   seed N | fps N | scene NAME | channel NAME | clock YYYY/MM/DD hh:mm:ss
+//   store KEY int|float|text VALUE   one starting entry (a text as a JSON string; '#' written as \u0023)
+// and may end with the comment "# final {...}", the state the recording ended in, which the closing `dump`
+// must match (time and memory fields aside).
 #pragma once
 
 #include "platform/core/Engine.h"
+#include "platform/store/KeyValueStore.h"
+
+#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <iosfwd>
@@ -27,13 +40,32 @@ struct ScriptCommand {
   double number2 = 0.0; // stick Y
 };
 
+// What a recorded session's header asks of the start.
+struct ScriptHeader {
+  bool session = false;
+  std::optional<uint64_t> seed;
+  int fps = 0;
+  std::string scene, channel, clock;
+  std::vector<StoredEntry> store;
+  std::optional<nlohmann::json> finalState; // from the "# final" comment
+};
+
 class ScriptRunner final : public EngineSystem {
 public:
   // Parses `text` (named `source` in messages). On a malformed line, returns nullopt and sets `error`.
   static std::optional<std::vector<ScriptCommand>> Parse(const std::string& text, const std::string& source,
                                                          std::string* error);
 
+  // The header of `text` (already parsed without error into `commands`).
+  static ScriptHeader Header(const std::string& text, const std::vector<ScriptCommand>& commands);
+  // The fields a replay must reproduce: everything but the clocks and the process's memory.
+  static nlohmann::json ComparableState(nlohmann::json dump);
+
   ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out);
+
+  // The last `dump` of the script must print this state (ComparableState of both); a difference stops the run
+  // naming the line and the fields that differ.
+  void ExpectFinalState(nlohmann::json state) { expectedFinal_ = std::move(state); }
 
   // Runs the commands due now, between two frames: once before the first frame, then after each frame.
   // What a command queues (a key, a click) reaches the game in the next frame.
@@ -54,6 +86,8 @@ private:
   size_t next_ = 0;
   double waitUntilReal_ = -1.0;
   int64_t waitUntilFrame_ = -1;
+  std::optional<nlohmann::json> expectedFinal_;
+  size_t lastDump_ = 0; // index + 1 of the script's last `dump`
   bool finished_ = false;
   int exitStatus_ = 0;
 };

@@ -31,6 +31,7 @@ State& S() {
 bool GetKeyDown(std::string_view key) { return S().down.count(key) > 0; }
 bool GetKey(std::string_view key) { return S().held.count(key) > 0; }
 bool GetKeyUp(std::string_view key) { return S().up.count(key) > 0; }
+std::vector<std::string> KeysDownThisFrame() { return {S().down.begin(), S().down.end()}; }
 
 void QueueKeyDown(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Down}); }
 void QueueKeyUp(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Up}); }

@@ -11,6 +11,7 @@
 #include <glm/vec2.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace fw::Input {
 
@@ -20,6 +21,9 @@ bool GetKeyDown(std::string_view key);
 bool GetKey(std::string_view key);
 // The key went up during this frame.
 bool GetKeyUp(std::string_view key);
+
+// The keys that went down during this frame, in name order (a recorder writes them down).
+std::vector<std::string> KeysDownThisFrame();
 
 // --- sources -------------------------------------------------------------------------------------------
 void QueueKeyDown(std::string_view key);

@@ -107,6 +107,19 @@ GameObject* UiSystem::Raycast(glm::vec2 position) const {
   return nullptr;
 }
 
+std::optional<ScreenRect> UiSystem::ScreenRectOf(const std::string& path) const {
+  const std::vector<std::string_view> names = SplitObjectPath(path);
+  if (names.empty()) return std::nullopt;
+  // The widget itself, or the topmost picture inside it that catches the pointer for it.
+  for (auto it = hits_.rbegin(); it != hits_.rend(); ++it) {
+    const GameObject* o = it->object.get();
+    if (!o || !o->activeInHierarchy()) continue;
+    for (const GameObject* at = o; at; at = at->parent())
+      if (ObjectPathEndsWith(*at, names)) return it->rect;
+  }
+  return std::nullopt;
+}
+
 GameObject* UiSystem::HandlerAt(glm::vec2 position) const {
   for (GameObject* o = Raycast(position); o; o = o->parent())
     if (Handles(*o)) return o;
@@ -124,10 +137,12 @@ void UiSystem::Deliver(const PointerEvent& e) {
     if (Joystick* j = target->GetComponent<Joystick>()) j->PointerUp(e.pointerId);
     if (Button* b = target->GetComponent<Button>()) {
       b->pressed_ = false;
+      if (over && Automation::Recording() && ClickableButton(*target)) Automation::NoteInput("click " + target->Path());
       if (over) b->Click();
     }
     if (Toggle* t = target->GetComponent<Toggle>()) {
       t->pressed_ = false;
+      if (over && Automation::Recording() && FlippableToggle(*target)) Automation::NoteInput("toggle " + target->Path());
       if (over) t->Flip();
     }
   };

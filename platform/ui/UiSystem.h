@@ -25,6 +25,7 @@
 
 #include <glm/vec2.hpp>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -63,6 +64,10 @@ public:
   void RefreshLayout();
   // The topmost widget catching the pointer at `position` as of the last layout, or nullptr.
   GameObject* Raycast(glm::vec2 position) const;
+
+  // The rectangle (drawable pixels, last layout) of the topmost active pointer-catching widget whose path, or
+  // an ancestor's, ends with `path`, for drivers that press it as a player would; nullopt when none is laid out.
+  std::optional<ScreenRect> ScreenRectOf(const std::string& path) const;
 
   // --- automation (on the current engine; usable without a UiSystem) ---------------------------------
   // Empty on success, else a message naming `path`.

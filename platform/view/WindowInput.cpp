@@ -7,6 +7,7 @@
 #include "platform/view/ViewSystem.h"
 #include "platform/window/Window.h"
 
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -21,10 +22,51 @@ std::string GameKeyName(const std::string& key) {
   if (key == "Left Ctrl") return "LeftCtrl";
   return key;
 }
+// The game's key names back to the window's.
+std::string WindowKeyName(const std::string& key) {
+  if (key == "Enter") return "Return";
+  if (key == "LeftShift") return "Left Shift";
+  if (key == "RightShift") return "Right Shift";
+  if (key == "LeftAlt") return "Left Alt";
+  if (key == "LeftCtrl") return "Left Ctrl";
+  return key;
+}
 } // namespace
 
 WindowInput::WindowInput(Window& window, UiSystem* ui, ViewSystem* view) : window_(window), ui_(ui), view_(view) {
   gamepadButtonKeys = {{"a", "J"}, {"b", "K"}, {"x", "L"}, {"y", "LeftShift"}, {"start", "Escape"}};
+}
+
+std::string WindowInput::Drive(const std::string& verb, const std::vector<std::string>& args) {
+  if (verb == "keydown" || verb == "keyup") {
+    if (args.size() != 1) return "'" + verb + "' needs a key name";
+    if (!window_.PushKey(WindowKeyName(args[0]), verb == "keydown")) return "the window has no key named " + args[0];
+    return {};
+  }
+  if (verb == "release") {
+    if (!pointerHeld_) return "no button is held";
+    window_.PushMouseButton(pointerAt_, false);
+    pointerHeld_ = false;
+    return {};
+  }
+  if (verb != "press" && verb != "drag") return "unknown driver command '" + verb + "'";
+  if (args.empty() || !ui_) return "needs the path of a widget";
+  const std::optional<ScreenRect> rect = ui_->ScreenRectOf(args[0]);
+  if (!rect) return "no widget on the screen ends with " + args[0];
+  if (pointerHeld_) window_.PushMouseButton(pointerAt_, false);
+  pointerAt_ = rect->center();
+  window_.PushMouseMotion(pointerAt_);
+  window_.PushMouseButton(pointerAt_, true);
+  if (verb == "press") {
+    window_.PushMouseButton(pointerAt_, false);
+    pointerHeld_ = false;
+    return {};
+  }
+  const float dx = args.size() > 1 ? std::stof(args[1]) : 0.0f, dy = args.size() > 2 ? std::stof(args[2]) : 0.0f;
+  pointerAt_ += glm::vec2(dx, -dy) * rect->size() * 0.5f;
+  window_.PushMouseMotion(pointerAt_);
+  pointerHeld_ = true;
+  return {};
 }
 
 void WindowInput::OnInput() {

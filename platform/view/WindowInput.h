@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -30,11 +31,22 @@ public:
   // was tapped.
   std::function<void(glm::vec2)> onWorldPress;
 
+  // Plays a player's raw input into the window's event queue, for the automation's driver commands:
+  //   press PATH        the left button goes down and up over the centre of the widget at PATH
+  //   drag PATH DX DY   the button goes down over the widget's centre and moves DX, DY half-sizes of it
+  //                     (right and up positive, so a joystick reads about DX, DY); it stays down
+  //   release           the held button goes up where it is
+  //   keydown NAME / keyup NAME   a key in the game's names ("J", "LeftShift", "Enter")
+  // The events arrive in the next frame like any the system delivers. Empty on success, else what is wrong.
+  std::string Drive(const std::string& verb, const std::vector<std::string>& args);
+
 private:
   Window& window_;
   UiSystem* ui_;
   ViewSystem* view_;
   glm::vec2 leftStick_{0.0f};
+  glm::vec2 pointerAt_{0.0f}; // where the driver's pointer is
+  bool pointerHeld_ = false;
 };
 
 } // namespace fw

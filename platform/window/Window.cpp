@@ -1,5 +1,7 @@
 #include "platform/window/Window.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 
 #include <map>
@@ -102,6 +104,58 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string& error)
 }
 
 Window::~Window() = default;
+
+namespace {
+// Drawable pixels back to the screen points SDL reports mouse positions in.
+glm::ivec2 ToWindowPoints(SDL_Window* window, glm::vec2 pixels) {
+  int winW = 1, winH = 1, pixW = 1, pixH = 1;
+  SDL_GetWindowSize(window, &winW, &winH);
+  SDL_GL_GetDrawableSize(window, &pixW, &pixH);
+  return {static_cast<int>(pixels.x * float(winW) / float(std::max(pixW, 1))),
+          static_cast<int>(pixels.y * float(winH) / float(std::max(pixH, 1)))};
+}
+} // namespace
+
+void Window::PushMouseButton(glm::vec2 drawablePixels, bool down) {
+  const glm::ivec2 at = ToWindowPoints(impl_->window, drawablePixels);
+  SDL_Event e{};
+  e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+  e.button.windowID = SDL_GetWindowID(impl_->window);
+  e.button.which = 0;
+  e.button.button = SDL_BUTTON_LEFT;
+  e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.button.clicks = 1;
+  e.button.x = at.x;
+  e.button.y = at.y;
+  SDL_PushEvent(&e);
+}
+
+void Window::PushMouseMotion(glm::vec2 drawablePixels) {
+  const glm::ivec2 at = ToWindowPoints(impl_->window, drawablePixels);
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(impl_->window);
+  e.motion.which = 0;
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = at.x;
+  e.motion.y = at.y;
+  SDL_PushEvent(&e);
+}
+
+bool Window::PushKey(const std::string& keyName, bool down) {
+  const SDL_Keycode code = SDL_GetKeyFromName(keyName.c_str());
+  if (code == SDLK_UNKNOWN) return false;
+  SDL_Event e{};
+  e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+  e.key.windowID = SDL_GetWindowID(impl_->window);
+  e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+  e.key.repeat = 0;
+  e.key.keysym.sym = code;
+  e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+  e.key.keysym.mod = KMOD_NONE;
+  SDL_PushEvent(&e);
+  return true;
+}
 
 void Window::PollEvents(std::vector<WindowEvent>& out) {
   SDL_Window* window = impl_->window;

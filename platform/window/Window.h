@@ -39,6 +39,13 @@ public:
   // plugged in and out (GamepadAdded / GamepadRemoved).
   void PollEvents(std::vector<WindowEvent>& out);
 
+  // Synthetic input, queued in the window's own event queue exactly as the system would deliver a player's
+  // (automation drivers and recording tests). Positions are drawable pixels; key names are the window's
+  // names ("A", "Space", "Left Shift", "Return"). Returns false when the key name is unknown.
+  void PushMouseButton(glm::vec2 drawablePixels, bool down);
+  void PushMouseMotion(glm::vec2 drawablePixels);
+  bool PushKey(const std::string& keyName, bool down);
+
   // Presents the back buffer.
   void Swap();
 

@@ -2,6 +2,7 @@
 // created, what its toggles change in the store and in what is heard, the balances it shows when the menu
 // opens, the way back Home, and the two store links.
 #include "BattleFixture.h"
+#include "content/audio/SoundClips.h"
 
 #include "battle/player/DinoPlay_BackgroundMusic.h"
 #include "battle/player/DinoPlay_SettingButtonController_Label.h"
@@ -23,6 +24,9 @@ class SettingsPanel : public BattleTest {
 protected:
   static fw::Audio& TestAudio() {
     static fw::Audio audio(fw::AudioDef{.output = fw::AudioOutput::Offline});
+    // Sounds are made on a worker; these tests count what is heard from the first press.
+    static const bool made = (MakeEverySound(), true);
+    (void)made;
     return audio;
   }
   static fw::ClipId Clip() {

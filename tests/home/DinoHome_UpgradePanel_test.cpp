@@ -19,6 +19,8 @@
 #include "state/StaticStatus_Player.h"
 #include "state/StaticStatus_ResetPlainFields.h"
 
+#include "content/audio/SoundClips.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -115,6 +117,7 @@ protected:
 
   fw::MemoryStore store;
   fw::Audio audio{fw::AudioDef{.output = fw::AudioOutput::Offline}};
+  const bool soundsMade = (MakeEverySound(), true); // counted from the first press
   fw::Engine engine;
   fw::GameObject* canvas = nullptr;
 };

@@ -15,6 +15,8 @@
 #include "platform/ui/Toggle.h"
 #include "state/StaticStatus_ResetPlainFields.h"
 
+#include "content/audio/SoundClips.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,6 +26,9 @@ protected:
   // One audio for the whole test program (each scene loads its own clips into it and drops them when it goes).
   static fw::Audio& TestAudio() {
     static fw::Audio audio(fw::AudioDef{.output = fw::AudioOutput::Offline});
+    // Sounds are made on a worker; these tests count what is heard from the first press.
+    static const bool made = (MakeEverySound(), true);
+    (void)made;
     return audio;
   }
 
