@@ -1,13 +1,14 @@
 # Fenwold: `make play` sets everything up and plays; `make test` sets everything up and runs every test.
 # `make test SANITIZE=1` builds with the address and undefined-behaviour sanitizers.
 # `make soak` plays half an hour of game time headless in the sanitizer build and checks the heap stays flat.
+# `make install` (PREFIX=/usr/local, DESTDIR honoured) installs the program, its settings, desktop entries, manual page.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 \
             libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev \
             libfreetype-dev libfontconfig-dev fonts-wqy-microhei libsqlite3-dev \
             libfmt-dev libcli11-dev nlohmann-json3-dev libstb-dev \
             libgtest-dev libgmock-dev libbenchmark-dev \
-            xvfb xauth libgl1-mesa-dri
+            xvfb xauth libgl1-mesa-dri desktop-file-utils
 
 ifeq ($(SANITIZE),1)
 BUILD := build-asan
@@ -22,7 +23,9 @@ JOBS := $(shell nproc 2>/dev/null || echo 2)
 # Rendering tests need a display; without one they run on a virtual X server.
 XRUN := $(if $(DISPLAY),,xvfb-run -a -s "-screen 0 1280x720x24")
 
-.PHONY: play test build setup bench soak clean
+PREFIX ?= /usr/local
+
+.PHONY: play test build setup bench soak clean install
 
 play: build
 	./$(BUILD)/fenwold $(ARGS)
@@ -44,6 +47,11 @@ build: setup
 
 setup:
 	@tools/install_packages.sh $(PACKAGES)
+
+# Installs into $(DESTDIR)$(PREFIX): the program, its settings, the desktop entries with their icons and the
+# manual page.
+install: build
+	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
 	rm -rf build build-asan

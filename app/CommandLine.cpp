@@ -8,8 +8,19 @@ namespace app {
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error, std::string* help) {
   Options o;
-  CLI::App cli{"Fenwold: raise a dinosaur, take it into battle."};
-  cli.add_option("--scene", o.scene, "scene to open first (default Fenwold_Home)");
+  // No description above the usage line: the help starts with "Usage: fenwold [OPTIONS]".
+  CLI::App cli{"", "fenwold"};
+  cli.footer("Fenwold: raise a dinosaur, take it into battle.\n\n"
+             "Saved progress:\n"
+             "  fenwold store list                          every stored key with its value\n"
+             "  fenwold store get KEY                       one stored value\n"
+             "  fenwold store set KEY int|float|text VALUE  store a value\n"
+             "  fenwold store clear                         erase every stored value\n"
+             "  (each takes --store PATH as the game does)");
+  bool version = false;
+  cli.add_flag("--version", version, "print the version and exit");
+  cli.add_option("--game", o.game, "the game to play: dino (default), pet or runner");
+  cli.add_option("--scene", o.scene, "scene to open first, skipping the notice screen");
   cli.add_option("--store", o.storePath, "saved-progress file (default: $FENWOLD_STORE, else the user data folder)");
   uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random source, for a repeatable run");
@@ -34,6 +45,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     return std::nullopt;
   } catch (const CLI::ParseError& e) {
     *error = std::string(e.what()) + "\n" + cli.help();
+    return std::nullopt;
+  }
+  if (version) {
+    *help = std::string("fenwold ") + FENWOLD_VERSION + "\n";
     return std::nullopt;
   }
   if (seedOption->count() > 0) o.seed = seed;

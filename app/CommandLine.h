@@ -1,8 +1,8 @@
 // The command line of the game (the automation contract):
 //
-//   fenwold [--scene NAME] [--store PATH] [--seed N] [--headless] [--fps N] [--script FILE]
-//           [--autoplay] [--lang zh|en] [--channel NAME] [--screenshot FILE] [--settings FILE] [--window WxH]
-//           [--record FILE] [--replay FILE]
+//   fenwold [--game dino|pet|runner] [--scene NAME] [--store PATH] [--seed N] [--headless] [--fps N]
+//           [--script FILE] [--autoplay] [--lang zh|en] [--channel NAME] [--screenshot FILE] [--settings FILE]
+//           [--window WxH] [--record FILE] [--replay FILE] [--version] [--help]
 //   fenwold store list|get KEY|set KEY int|float|text VALUE|clear     [--store PATH]
 #pragma once
 
@@ -14,6 +14,7 @@
 namespace app {
 
 struct Options {
+  std::string game; // --game; empty: the settings file's, else the dinosaur game
   std::string scene;
   std::string storePath;
   std::optional<uint64_t> seed;
@@ -32,7 +33,7 @@ struct Options {
 };
 
 // Parses the game's options. On a bad command line, returns nullopt with a message (and usage) in `error`;
-// with --help, returns nullopt with the help text in `help`.
+// with --help or --version, returns nullopt with the text to print in `help`.
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error, std::string* help);
 
 // `fenwold store ...`: the arguments after "store", with --store PATH taken out.

@@ -13,8 +13,10 @@
 #include "platform/ui/UiSystem.h"
 #include "app/StateDump.h"
 #include "bot/Autopilot.h"
+#include "channel/Health.h"
 #include "channel/RewardNode.h"
 #include "content/Scenes.h"
+#include "content/scenes/HealthScene.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/automation/SessionRecorder.h"
 #include "channel/Constant.h"
@@ -174,6 +176,20 @@ int RunGame(const Options& givenOptions) {
   }
 
   content::RegisterScenes();
+  // The game: --game, else the settings file's, else the dinosaur game. The notice scene hands over to its
+  // first scene.
+  const std::string game = !options.game.empty()               ? options.game
+                           : !LoadedBuildSettings().game.empty() ? LoadedBuildSettings().game
+                                                                 : content::kDefaultGame;
+  const std::string gameScene = content::FirstSceneOfGame(game);
+  if (gameScene.empty()) {
+    std::string names;
+    for (const std::string& n : content::BuiltGames()) names += (names.empty() ? "" : ", ") + n;
+    fw::LogError("game", "no game named \"" + game + "\" in this program (games: " + names + ")");
+    return 2;
+  }
+  content::SetNoticeNextScene(gameScene);
+  Health::SetLanguageOverride(!options.lang.empty() ? options.lang : LoadedBuildSettings().language);
   const std::string firstScene = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!fw::Engine::SceneExists(firstScene)) {
     std::string names;
@@ -278,6 +294,8 @@ int RunGame(const Options& givenOptions) {
     RegisterStateDump();
     RewardNode::Create(engine);
     engine.LoadSceneNow(firstScene);
+    // A notice scene with nothing to show hands over before the first frame.
+    engine.LoadRequestedSceneNow();
     if (script) script->Step(); // commands before the first frame
 
     // Headless, each frame stands for 1/fps s of real time: a script runs as fast as the machine allows, a

@@ -7,6 +7,7 @@
 #include "state/StaticWord.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <set>
 
 namespace app {
@@ -16,8 +17,13 @@ namespace {
 const std::set<std::string> kKnownKeys = {
     "channel",         "channel.testMode",  "channel.reward",   "channel.age",     "channel.video",
     "channel.notice",  "address.store",     "address.moreGames", "address.privacy", "address.service",
-    "language",
+    "address.agreement", "game",            "language",
 };
+
+BuildSettings& Build() {
+  static BuildSettings settings;
+  return settings;
+}
 
 bool ReadBool(const fw::SettingsFile& file, const std::string& key, bool fallback, std::string* error) {
   if (!file.Has(key)) return fallback;
@@ -45,8 +51,16 @@ bool ReadAddress(const fw::SettingsFile& file, const std::string& key, std::stri
 
 std::string DefaultSettingsPath() {
   if (const char* env = std::getenv("FENWOLD_SETTINGS"); env && *env) return env;
+  std::error_code ec;
+  const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed = program.parent_path().parent_path() / "share" / "fenwold" / "fenwold.conf";
+    if (std::filesystem::is_regular_file(installed, ec)) return installed.string();
+  }
   return FENWOLD_DEFAULT_SETTINGS;
 }
+
+const BuildSettings& LoadedBuildSettings() { return Build(); }
 
 bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::string& channelOverride,
                       std::string* error) {
@@ -84,18 +98,23 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
   if (!ReadAddress(*file, "address.store", &market, error) ||
       !ReadAddress(*file, "address.moreGames", &s.moreGameAddress, error) ||
       !ReadAddress(*file, "address.privacy", &s.privacyAddress, error) ||
-      !ReadAddress(*file, "address.service", &s.serviceAddress, error))
+      !ReadAddress(*file, "address.service", &s.serviceAddress, error) ||
+      !ReadAddress(*file, "address.agreement", &s.agreementAddress, error))
     return false;
-  // The build's language stands where the channel's default would: it is stored when the store has none.
-  const std::string language = file->Text("language", "");
-  if (!language.empty() && language != LocalizationManager::chinese && language != LocalizationManager::english) {
-    *error = file->Where("language") + ": 'language' is zh or en, not '" + language + "'";
+  // The build's language stands where the channel's default would.
+  BuildSettings build;
+  build.game = file->Text("game", "");
+  build.language = file->Text("language", "");
+  if (!build.language.empty() && build.language != LocalizationManager::chinese &&
+      build.language != LocalizationManager::english) {
+    *error = file->Where("language") + ": 'language' is zh or en, not '" + build.language + "'";
     return false;
   }
   if (!channelOverride.empty()) s.sChannel = channelOverride;
   StaticWord::androidMarket = market;
   Constant::Configure(s);
-  LocalizationManager::SetBuildLanguage(language);
+  LocalizationManager::SetBuildLanguage(build.language);
+  Build() = build;
   return true;
 }
 

@@ -12,7 +12,16 @@ namespace app {
 bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::string& channelOverride,
                       std::string* error);
 
-// The default settings file: $FENWOLD_SETTINGS, else the one shipped with the game.
+// The default settings file: $FENWOLD_SETTINGS, else the installed one (../share/fenwold/fenwold.conf from
+// the program's folder), else the one in the source tree the program was built from.
 std::string DefaultSettingsPath();
+
+// What the settings file names for the program itself (empty: not named): "game" (dino, pet, runner) and
+// "language" (zh, en), the build's language.
+struct BuildSettings {
+  std::string game;
+  std::string language;
+};
+const BuildSettings& LoadedBuildSettings();
 
 } // namespace app

@@ -28,6 +28,7 @@ public:
     std::string moreGameAddress;
     std::string privacyAddress;
     std::string serviceAddress;
+    std::string agreementAddress; // the user agreement of the consent panel
     VideoMode video = VideoMode::Instant;
   };
 

@@ -7,7 +7,11 @@
 #include "platform/store/KeyValueStore.h"
 
 RewardNode& RewardNode::Create(fw::Engine& engine) {
-  return engine.CreateObject("RewardNode").AddComponent<RewardNode>();
+  fw::GameObject& node = engine.CreateObject("RewardNode");
+  // Made before the first scene: it must already count as a survivor when that scene (or the notice scene's
+  // hand-over, before any frame) replaces the objects around it.
+  node.DontDestroyOnLoad();
+  return node.AddComponent<RewardNode>();
 }
 
 void RewardNode::Start() { gameObject().DontDestroyOnLoad(); }

@@ -7,6 +7,7 @@
 #include "content/home/UpgradePanel.h"
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BestiaryScene.h"
+#include "content/scenes/HealthScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
@@ -16,6 +17,7 @@ namespace content {
 
 void RegisterScenes() {
   RegisterGameSprites();
+  fw::Engine::RegisterScene("health", BuildHealthScene);
   fw::Engine::RegisterScene("Fenwold_Home", BuildHomeScene);
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
@@ -28,6 +30,19 @@ void RegisterScenes() {
   fw::Engine::RegisterScene("Test_HomeUpgrade", home::BuildUpgradeTestScene);
   fw::Engine::RegisterScene("Test_HomeMenu", home::BuildMainMenuTestScene);
   fw::Engine::RegisterScene("Test_HomeShop", home::BuildShopTestScene);
+}
+
+std::vector<std::string> BuiltGames() {
+  std::vector<std::string> names;
+  for (const GameEntry& game : kGames)
+    if (fw::Engine::SceneExists(game.firstScene)) names.push_back(game.name);
+  return names;
+}
+
+std::string FirstSceneOfGame(const std::string& name) {
+  for (const GameEntry& game : kGames)
+    if (name == game.name && fw::Engine::SceneExists(game.firstScene)) return game.firstScene;
+  return {};
 }
 
 } // namespace content

@@ -4,6 +4,7 @@
 #include "battle/player/DinoPlay_ButtonController.h"
 #include "battle/player/DinoPlay_SettingButtonController_Label.h"
 #include "channel/Fading.h"
+#include "content/channel/ServiceButtons.h"
 #include "content/home/HomeSounds.h"
 #include "content/ui/UiKit.h"
 #include "home/DinoHome_BackgroundMusic.h"
@@ -20,7 +21,7 @@ namespace {
 using glm::vec2;
 namespace kit = content::ui;
 
-constexpr vec2 kCardSize{460.0f, 500.0f};
+constexpr vec2 kCardSize{460.0f, 600.0f};
 constexpr float kRowWidth = kCardSize.x - 56.0f;
 constexpr float kRowPitch = 98.0f;        // between the switch rows
 constexpr float kGap = 24.0f;             // between the pause panel and the card
@@ -160,6 +161,11 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   const fw::Ref<DinoPlay_SettingButtonController_Label> target(settings);
   music.AddListener([target](bool on) { target.Call(&DinoPlay_SettingButtonController_Label::CheckBG_Toggle, on); });
   sound.AddListener([target](bool on) { target.Call(&DinoPlay_SettingButtonController_Label::CheckSFX_Toggle, on); });
+
+  // The sound switch and the channel's services.
+  using Kind = ButtonMgr::BTN;
+  content::channel::ServiceRow(e, card, "Services", {Kind::YINSI, Kind::KEFU, Kind::MOREGAME, Kind::LANG, Kind::EXIT},
+                               true, 374.0f, 60.0f, 80.0f, &menuWindowParent);
 
   // The bottom row: Rate and More games, with Home first when the scene has none of its own.
   const vec2 buttonSize = sceneHome ? vec2(180.0f, 74.0f) : vec2(126.0f, 74.0f);

@@ -10,6 +10,9 @@
 //   <menu window>/Setting/Sound/toggle_SFX       on: sound effects play
 //   <menu window>/Setting/Rate_Button            the game's store page (StaticWord::androidMarket)
 //   <menu window>/Setting/MoreGames_Button       the maker's other games (Constant::moreGame)
+//   <menu window>/Setting/Services/MusicManager/music_on, music_off   the global sound switch (its MusicManager
+//                                                                     on `menuWindowParent`)
+//   <menu window>/Setting/Services/BTN_YINSI, BTN_KEFU, BTN_MOREGAME, BTN_LANG, BTN_EXIT   service buttons
 // and Home_Button: a button of that name already in the menu window is taken over (its listeners replaced by
 // the panel's Home_Button, so the scene keeps one way Home, with the click and the single-load guard);
 // without one, the card gets its own.

@@ -1,5 +1,6 @@
 #include "content/home/MainMenu.h"
 
+#include "content/channel/ServiceButtons.h"
 #include "content/home/SettingsPanel.h"
 #include "content/home/UpgradePanel.h"
 #include "content/sprites/GameSprites.h"
@@ -165,6 +166,12 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
        "MainMenu_GoldItemShop");
   Bind(SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "home.menu.packs"), buttons,
        "MainMenu_GemItemShop");
+
+  // The channel's corner: the age rating and the video test at the bottom left, the sound switch beside the
+  // settings button.
+  content::channel::ServiceButton(e, group, ButtonMgr::BTN::AGE, {0.0f, 1.0f}, 80.0f, {30.0f, -54.0f});
+  content::channel::ServiceButton(e, group, ButtonMgr::BTN::REWARD, {0.0f, 1.0f}, 80.0f, {136.0f, -54.0f});
+  content::channel::MusicSwitch(e, group, {1.0f, 0.0f}, 84.0f, {-124.0f, 20.0f});
   return parts;
 }
 

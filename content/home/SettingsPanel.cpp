@@ -1,5 +1,6 @@
 #include "content/home/SettingsPanel.h"
 
+#include "content/channel/ServiceButtons.h"
 #include "content/home/MainMenu.h"
 #include "content/home/ScreenFit.h"
 #include "content/home/UpgradePanel.h"
@@ -106,6 +107,11 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
   const fw::Ref<DinoHome_SettingButtonController_Label> target(settings);
   music.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckBG_Toggle, on); });
   sound.AddListener([target](bool on) { target.Call(&DinoHome_SettingButtonController_Label::CheckSFX_Toggle, on); });
+
+  // The channel's services in one row, below the switches; only the ones this channel shows take a place.
+  using Kind = ButtonMgr::BTN;
+  content::channel::ServiceRow(e, window, "Services", {Kind::YINSI, Kind::KEFU, Kind::MOREGAME, Kind::LANG, Kind::EXIT},
+                               false, 304.0f + (languageRow ? kLanguageRowPitch : 0.0f), 72.0f, 104.0f);
 
   fw::Button& rate = kit::Keyed(kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 84.0f},
                                                 {-128.0f, -34.0f}, "button_orange", "", 28.0f),

@@ -7,6 +7,7 @@
 //   mainMenu_Setting/Window/Sound/toggle_SFX     on: sound effects play
 //   mainMenu_Setting/Window/Rate_Button          the game's store page (StaticWord::androidMarket)
 //   mainMenu_Setting/Window/MoreGames_Button     the maker's other games (Constant::moreGame)
+//   mainMenu_Setting/Window/Services/BTN_YINSI, BTN_KEFU, BTN_MOREGAME, BTN_LANG, BTN_EXIT   service buttons
 // and two scene roots: "SettingButtonController" (the DinoHome_SettingButtonController_Label; active while the
 // scene builds, so it reads the sound flags before the first start stores "firstTimePlay") and "HomeMusic".
 #pragma once

@@ -1,6 +1,7 @@
 #include "content/scenes/HomeScene.h"
 
 #include "channel/Fading.h"
+#include "content/channel/PrivacyPanel.h"
 #include "content/home/HomeSet.h"
 #include "content/home/MainMenu.h"
 #include "content/home/MissionPanel.h"
@@ -98,6 +99,10 @@ void BuildHomeScene(fw::Engine& engine) {
   // 11. Last of all, the main menu takes the panels built above and binds the buttons named after its
   //     operations (every overlay's MainMenu_Close, the shop's tabs, the gem panel's close).
   home::ConnectMainMenu(e, *menu.buttons);
+
+  // 12. The privacy consent, on its own canvas above everything (shown at the first visit of a program start
+  //     on channels with a privacy policy).
+  channel::BuildPrivacyPanel(e);
 }
 
 } // namespace content

@@ -16,6 +16,7 @@ const std::vector<sprites::SpriteRecipe>& Recipes() {
     sprites::AddControlIcons(all);
     sprites::AddBattleIcons(all);
     sprites::AddEffectSprites(all);
+    sprites::AddServiceIcons(all);
     return all;
   }();
   return recipes;

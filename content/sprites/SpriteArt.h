@@ -85,5 +85,6 @@ void AddItemIcons(std::vector<SpriteRecipe>& out);
 void AddControlIcons(std::vector<SpriteRecipe>& out);
 void AddBattleIcons(std::vector<SpriteRecipe>& out);
 void AddEffectSprites(std::vector<SpriteRecipe>& out);
+void AddServiceIcons(std::vector<SpriteRecipe>& out);
 
 } // namespace sprites

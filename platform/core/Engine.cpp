@@ -404,6 +404,14 @@ bool Engine::LoadSceneNow(std::string_view name) {
   return true;
 }
 
+bool Engine::LoadRequestedSceneNow() {
+  if (pendingScene_.empty()) return false;
+  std::string next;
+  next.swap(pendingScene_);
+  DoLoadScene(next);
+  return true;
+}
+
 void Engine::DoLoadScene(const std::string& name) {
   for (EngineSystem* s : systems_) s->OnSceneUnloading();
   std::vector<GameObject*> leaving;

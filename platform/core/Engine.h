@@ -139,6 +139,9 @@ public:
   void LoadScene(std::string_view name);
   // Replaces the active scene at once (start-up, tests). Returns false for an unknown name.
   bool LoadSceneNow(std::string_view name);
+  // Carries out at once a scene change requested while the current scene was built (a start-up scene that
+  // hands over without showing anything), so that no frame runs in between. Returns whether there was one.
+  bool LoadRequestedSceneNow();
   const std::string& sceneName() const { return sceneName_; }
 
   // --- frame ----------------------------------------------------------------------------------------

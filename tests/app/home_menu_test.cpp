@@ -72,6 +72,7 @@ TEST_F(HomeMenu, MenuButtonsOpenTheirPanelsAndCloseBringsBackTheMenu) {
   EXPECT_EQ(ButtonsUnder(run.dumps[2], "mainMenu_Setting"),
             (std::vector<std::string>{"HomeCanvas/mainMenu_Setting/Window/MainMenu_Close",
                                       "HomeCanvas/mainMenu_Setting/Window/Language/LanguageSwitch",
+                                      "HomeCanvas/mainMenu_Setting/Window/Services/BTN_EXIT",
                                       "HomeCanvas/mainMenu_Setting/Window/Rate_Button",
                                       "HomeCanvas/mainMenu_Setting/Window/MoreGames_Button"}));
   EXPECT_TRUE(ButtonsUnder(run.dumps[3], "mainMenu_Setting").empty());

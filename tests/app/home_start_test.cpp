@@ -54,7 +54,7 @@ TEST_F(HomeStart, FirstStartWritesANewProfileAndASecondKeepsIt) {
   EXPECT_EQ(s["StaticStatus_Player.Character_2"], 0);
   for (int n = 1; n <= 12; ++n) EXPECT_EQ(s["StaticStatus_Mission" + std::to_string(n) + ".isCleared"], 0) << n;
   EXPECT_FALSE(s.contains("nowGold")) << "gold is not written on a first start";
-  EXPECT_EQ(s["lang"], "zh") << "the channel's language is stored at the first start";
+  EXPECT_EQ(s["lang"], "zh") << "the notice scene stores the start language";
   auto started = fw::ParseLocalDateTime(s["firstTimePlay"].get<std::string>());
   ASSERT_TRUE(started.has_value()) << s["firstTimePlay"];
   EXPECT_GE(*started, std::chrono::floor<std::chrono::seconds>(before));
