@@ -166,8 +166,10 @@ int RunGame(const Options& givenOptions) {
     // What the recording started with, unless the command line says otherwise.
     if (!options.seed && header.seed) options.seed = header.seed;
     if (options.fps == 0) options.fps = header.fps;
+    if (options.game.empty()) options.game = header.game;
     if (options.scene.empty()) options.scene = header.scene;
     if (options.channel.empty()) options.channel = header.channel;
+    if (options.lang.empty()) options.lang = header.lang;
   }
   const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
   if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
@@ -228,7 +230,8 @@ int RunGame(const Options& givenOptions) {
     const std::string clock = fw::FormatLocalDateTime(fw::Now());
     PinClockToFrames(*fw::ParseLocalDateTime(clock));
     if (!options.seed) options.seed = static_cast<uint64_t>(std::random_device{}()) << 32 | std::random_device{}();
-    recorder->WriteStart({*options.seed, givenOptions.fps, options.scene, Constant::getChannel(), clock}, store->List());
+    recorder->WriteStart({*options.seed, givenOptions.fps, game, options.scene, Constant::getChannel(), options.lang, clock},
+                         store->List());
     if (options.autoplay) recorder->StartCommand("bot on");
   }
   if (!script) {

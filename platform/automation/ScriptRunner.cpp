@@ -42,12 +42,12 @@ constexpr VerbSpec kVerbs[] = {{"wait", 1},  {"frames", 1},     {"click", -1}, {
                                // the window driver
                                {"press", -1}, {"drag", -1}, {"release", 0}, {"keydown", 1}, {"keyup", 1},
                                // a recorded session's header
-                               {"session", 0}, {"seed", 1}, {"fps", 1}, {"scene", -1}, {"channel", 1},
+                               {"session", 0}, {"seed", 1}, {"fps", 1}, {"game", 1}, {"scene", -1}, {"channel", 1}, {"lang", 1},
                                {"clock", -1}, {"store", -1}};
 
 bool IsHeaderVerb(const std::string& v) {
-  return v == "session" || v == "seed" || v == "fps" || v == "scene" || v == "channel" || v == "clock" ||
-         v == "store";
+  return v == "session" || v == "seed" || v == "fps" || v == "game" || v == "scene" || v == "channel" ||
+         v == "lang" || v == "clock" || v == "store";
 }
 
 // `store KEY KIND VALUE`: KEY a bare word or a JSON string, VALUE a number or (text) a JSON string.
@@ -213,6 +213,8 @@ ScriptHeader ScriptRunner::Header(const std::string& text, const std::vector<Scr
     if (c.verb == "session") header.session = true;
     if (c.verb == "seed") header.seed = std::stoull(c.args[0]);
     if (c.verb == "fps") header.fps = static_cast<int>(c.number);
+    if (c.verb == "game") header.game = c.args[0];
+    if (c.verb == "lang") header.lang = c.args[0];
     if (c.verb == "scene") header.scene = c.args[0];
     if (c.verb == "channel") header.channel = c.args[0];
     if (c.verb == "clock") header.clock = c.args[0];

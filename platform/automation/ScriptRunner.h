@@ -13,7 +13,7 @@
 //
 // A recorded session (SessionRecorder) opens with a header that the program applies before the first frame:
 //   session                          this script replays a recorded session on a fresh temporary store
-//   seed N | fps N | scene NAME | channel NAME | clock YYYY/MM/DD hh:mm:ss
+//   seed N | fps N | game NAME | scene NAME | channel NAME | lang zh|en | clock YYYY/MM/DD hh:mm:ss
 //   store KEY int|float|text VALUE   one starting entry (a text as a JSON string; '#' written as \u0023)
 // and may end with the comment "# final {...}", the state the recording ended in, which the closing `dump`
 // must match (time and memory fields aside).
@@ -45,7 +45,7 @@ struct ScriptHeader {
   bool session = false;
   std::optional<uint64_t> seed;
   int fps = 0;
-  std::string scene, channel, clock;
+  std::string game, scene, channel, lang, clock;
   std::vector<StoredEntry> store;
   std::optional<nlohmann::json> finalState; // from the "# final" comment
 };

@@ -69,8 +69,10 @@ void SessionRecorder::WriteStart(const SessionStart& start, const std::vector<St
   Line("session");
   Line("seed " + std::to_string(start.seed));
   if (start.fps > 0) Line("fps " + std::to_string(start.fps));
+  if (!start.game.empty()) Line("game " + start.game);
   if (!start.scene.empty()) Line("scene " + start.scene);
   if (!start.channel.empty()) Line("channel " + start.channel);
+  if (!start.lang.empty()) Line("lang " + start.lang);
   if (!start.clock.empty()) Line("clock " + start.clock);
   for (const StoredEntry& e : store) {
     const std::string key = IsBareWord(e.key) ? e.key : ScriptText(e.key);

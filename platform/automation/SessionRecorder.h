@@ -31,7 +31,7 @@ namespace fw {
 struct SessionStart {
   uint64_t seed = 0;
   int fps = 0; // 0: the rate the game asks for
-  std::string scene, channel, clock;
+  std::string game, scene, channel, lang, clock;
 };
 
 class SessionRecorder final : public EngineSystem {
