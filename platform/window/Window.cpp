@@ -42,24 +42,6 @@ SDL_GLContext TryContext(SDL_Window* window, bool gles) {
   return SDL_GL_CreateContext(window);
 }
 
-// The version of the most basic context the display offers ("2.1 Mesa 22.3.6"), or "" when it offers none:
-// for the message when neither context the renderer can use is to be had.
-std::string OfferedVersion(SDL_Window* window) {
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
-  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
-  SDL_GLContext probe = SDL_GL_CreateContext(window);
-  if (!probe) return "";
-  std::string version;
-  using GetStringFn = const unsigned char* (*)(unsigned int);
-  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
-  const unsigned char* text = getString ? getString(0x1F02 /* GL_VERSION */) : nullptr;
-  if (text) version = reinterpret_cast<const char*>(text);
-  SDL_GL_MakeCurrent(window, nullptr);
-  SDL_GL_DeleteContext(probe);
-  return version;
-}
-
 float AxisValue(Sint16 raw) { return raw < 0 ? raw / 32768.0f : raw / 32767.0f; }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,6 +61,24 @@ void KeepLoadedLibrariesForTheLeakCheck() {
 #else
 void KeepLoadedLibrariesForTheLeakCheck() {}
 #endif
+
+// The version of the most basic context the display offers ("2.1 Mesa 22.3.6"), or "" when it offers none:
+// for the message when neither context the renderer can use is to be had.
+std::string OfferedVersion(SDL_Window* window) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_GLContext probe = SDL_GL_CreateContext(window);
+  if (!probe) return "";
+  std::string version;
+  using GetStringFn = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(0x1F02 /* GL_VERSION */) : nullptr;
+  if (text) version = reinterpret_cast<const char*>(text);
+  SDL_GL_MakeCurrent(window, nullptr);
+  SDL_GL_DeleteContext(probe);
+  return version;
+}
 
 } // namespace
 
@@ -136,6 +136,7 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string& error)
   if (!impl.context) {
     const std::string why = SDL_GetError();
     const std::string offered = OfferedVersion(impl.window);
+    KeepLoadedLibrariesForTheLeakCheck(); // the attempts loaded the driver as well
     error = offered.empty() ? "no OpenGL 3.3 or OpenGL ES 3.0 context (" + why + ")"
                             : "OpenGL 3.3 or OpenGL ES 3.0 needed, the display offers only OpenGL " + offered + " (" +
                                   why + ")";
