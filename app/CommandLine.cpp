@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <charconv>
 #include <cstdio>
 
 namespace app {
@@ -22,8 +23,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   cli.add_option("--game", o.game, "the game to play: dino (default), pet or runner");
   cli.add_option("--scene", o.scene, "scene to open first, skipping the notice screen");
   cli.add_option("--store", o.storePath, "saved-progress file (default: $FENWOLD_STORE, else the user data folder)");
-  uint64_t seed = 0;
-  auto* seedOption = cli.add_option("--seed", seed, "seed of the random source, for a repeatable run");
+  std::string seed;
+  auto* seedOption = cli.add_option("--seed", seed, "seed of the random source, for a repeatable run (0 to 2^64-1)");
   cli.add_flag("--headless", o.headless, "run without window, GPU or sound device");
   cli.add_option("--fps", o.fps, "frames per second (headless: frames of 1/N s)")->check(CLI::Range(1, 1000));
   cli.add_option("--script", o.scriptPath, "play a script of automation commands")->check(CLI::ExistingFile);
@@ -51,7 +52,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     *help = std::string("fenwold ") + FENWOLD_VERSION + "\n";
     return std::nullopt;
   }
-  if (seedOption->count() > 0) o.seed = seed;
+  if (seedOption->count() > 0) {
+    // Decimal digits that fit 64 bits: "-1" or 2^64 would otherwise wrap to some other seed, silently.
+    uint64_t value = 0;
+    const char* end = seed.data() + seed.size();
+    const bool digits = !seed.empty() && seed.find_first_not_of("0123456789") == std::string::npos;
+    const auto parsed = std::from_chars(seed.data(), end, value);
+    if (!digits || parsed.ec != std::errc() || parsed.ptr != end) {
+      *error = "--seed: '" + seed.substr(0, 40) + (seed.size() > 40 ? "..." : "") +
+               "' is not a whole number from 0 to 18446744073709551615\n";
+      return std::nullopt;
+    }
+    o.seed = value;
+  }
   if (!o.replayPath.empty() && !o.scriptPath.empty()) {
     *error = "--replay plays its recording as the script: give --replay or --script, not both\n";
     return std::nullopt;

@@ -34,6 +34,12 @@ bool ReadBool(const fw::SettingsFile& file, const std::string& key, bool fallbac
   return fallback;
 }
 
+std::string KnownChannels() {
+  std::string names;
+  for (const char* name : Constant::kChannels) names += std::string(names.empty() ? "" : ", ") + name;
+  return names;
+}
+
 bool ReadAddress(const fw::SettingsFile& file, const std::string& key, std::string* out, std::string* error) {
   if (!file.Has(key)) return true;
   const std::string value = file.Text(key);
@@ -76,12 +82,22 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
 
   Constant::Settings s;
   s.sChannel = file->Text("channel", s.sChannel);
+  if (!Constant::IsKnownChannel(s.sChannel)) {
+    *error = file->Where("channel") + ": 'channel' is one of " + KnownChannels() + ", not '" + s.sChannel + "'";
+    return false;
+  }
   error->clear();
   s.isTestMode = ReadBool(*file, "channel.testMode", s.isTestMode, error);
   s.offersReward = ReadBool(*file, "channel.reward", s.offersReward, error);
   if (!error->empty()) return false;
-  s.age = static_cast<int>(file->Int("channel.age", s.age, error));
+  const int64_t age = file->Int("channel.age", s.age, error);
   if (!error->empty()) return false;
+  if (age < 0 || age > Constant::kHighestAge) {
+    *error = file->Where("channel.age") + ": 'channel.age' is an age rating from 0 to " +
+             std::to_string(Constant::kHighestAge) + ", not " + std::to_string(age);
+    return false;
+  }
+  s.age = static_cast<int>(age);
   const std::string video = file->Text("channel.video", "instant");
   if (video == "instant") {
     s.video = Constant::VideoMode::Instant;
@@ -110,7 +126,13 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
     *error = file->Where("language") + ": 'language' is zh or en, not '" + build.language + "'";
     return false;
   }
-  if (!channelOverride.empty()) s.sChannel = channelOverride;
+  if (!channelOverride.empty()) {
+    if (!Constant::IsKnownChannel(channelOverride)) {
+      *error = "--channel: '" + channelOverride + "' is not one of " + KnownChannels();
+      return false;
+    }
+    s.sChannel = channelOverride;
+  }
   StaticWord::androidMarket = market;
   Constant::Configure(s);
   LocalizationManager::SetBuildLanguage(build.language);

@@ -20,6 +20,12 @@ void OpenIfSet(const std::string& address) {
 }
 } // namespace
 
+bool Constant::IsKnownChannel(const std::string& name) {
+  for (const char* known : kChannels)
+    if (name == known) return true;
+  return false;
+}
+
 void Constant::Configure(const Settings& settings) { CurrentSettings() = settings; }
 const Constant::Settings& Constant::settings() { return CurrentSettings(); }
 

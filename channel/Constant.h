@@ -32,6 +32,12 @@ public:
     VideoMode video = VideoMode::Instant;
   };
 
+  // The channels the game tells apart (each decides which notice, language and service buttons show).
+  static constexpr const char* kChannels[] = {"none", "overseas", "oppo", "vivo", "hw", "hwedu"};
+  // Age ratings run from 0 (all ages) to 18 (adults), as the channels' rating pictures do.
+  static constexpr int kHighestAge = 18;
+  static bool IsKnownChannel(const std::string& name);
+
   static void Configure(const Settings& settings);
   static const Settings& settings();
 

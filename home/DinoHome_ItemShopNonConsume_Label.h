@@ -1,5 +1,5 @@
 // The look of a one-time offer in the item shop ("ultimateCharacter"): once the second character is
-// unlocked, the "SOLD OUT" stamp shows and the button reads "SOLD OUT". Rebuilt each time it is shown.
+// unlocked, the stamp shows and its caption reads "SOLD OUT". Rebuilt each time it is shown.
 //
 // Named operations: "SetLabel", "CheckNowStatus".
 #pragma once
@@ -16,7 +16,7 @@ class DinoHome_ItemShopNonConsume_Label : public fw::Behaviour<DinoHome_ItemShop
 public:
   std::string packName = "ultimateCharacter";
   fw::ObjectRef SoldOut;             // the stamp
-  fw::Ref<fw::Text> buttonShow_text; // the button caption
+  fw::Ref<fw::Text> buttonShow_text; // the caption that reads "SOLD OUT" (the scene gives the stamp's)
   std::string nowStatus = "Normal";  // "Normal" or "SoldOut"
 
   void OnEnable() override { SetLabel(); }

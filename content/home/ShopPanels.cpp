@@ -137,14 +137,15 @@ void UltimateCard(fw::Engine& e, fw::GameObject& content, DinoHome_GameControlle
   offer.Buy = buy.gameObject();
   offer.Choose = choose;
 
-  // The stamp across the card once the character is owned.
+  // The stamp across the card once the character is owned. The Buy button is hidden by then, so the stamp's
+  // caption is the one the label writes "SOLD OUT" into: the caption the player sees.
   fw::GameObject& stamp = kit::Node(e, o, "SoldOut", {0.5f, 0.5f}, {280.0f, 70.0f}, {0.0f, -20.0f});
   kit::Picture(stamp, "button_red").raycastTarget = false;
-  KeyedCaption(e, stamp, "Text", "home.ultimate.soldOut", {0.5f, 0.5f}, {260.0f, 56.0f}, {}, 32.0f, kit::kCream, true);
+  fw::Text& stampText = Caption(e, stamp, "Text", "", {0.5f, 0.5f}, {260.0f, 56.0f}, {}, 32.0f, kit::kCream, true);
   stamp.SetActive(false);
   auto& look = o.AddComponent<DinoHome_ItemShopNonConsume_Label>();
   look.SoldOut = stamp;
-  look.buttonShow_text = *caption->GetComponent<fw::Text>();
+  look.buttonShow_text = stampText;
 }
 
 fw::GameObject& BuildItemShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_GameController& controller) {

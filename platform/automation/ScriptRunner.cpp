@@ -24,6 +24,24 @@ bool ParseNumber(const std::string& text, double* value) {
   return true;
 }
 
+// `text`, cut short (at a character boundary) with "..." when it is longer than `limit` bytes.
+std::string CutShort(const std::string& text, size_t limit) {
+  if (text.size() <= limit) return text;
+  size_t cut = limit;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut; // not inside a UTF-8 character
+  return text.substr(0, cut) + "...";
+}
+
+// A piece of the line in quotes for a message: a line pasted by mistake (a whole file on one line) is named by
+// its start, not echoed in full.
+std::string Quote(const std::string& text) {
+  constexpr size_t kLongestQuote = 40;
+  if (text.size() <= kLongestQuote) return "'" + text + "'";
+  return "'" + CutShort(text, kLongestQuote) + "' (" + std::to_string(text.size()) + " bytes)";
+}
+
+std::string Whole(double v) { return std::to_string(static_cast<int64_t>(v)); }
+
 std::vector<std::string> SplitWords(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> words;
@@ -116,6 +134,13 @@ bool ParseStoreLine(const std::string& rest, StoredEntry* entry, std::string* wh
   return true;
 }
 
+// Bounds of the numbers a script gives. A wait or a frame count longer than a day of game time is a typo (or
+// a count that would not fit), not a run meant never to end; the tilt is what a phone's accelerometer reports
+// sideways, in g, and a few g is already a hard shake.
+constexpr double kLongestWait = 24 * 60 * 60; // seconds
+constexpr double kMostFrames = kLongestWait * 80; // a day at the game's 80 frames a second
+constexpr double kStrongestTilt = 4.0;
+
 } // namespace
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text, const std::string& source,
@@ -140,7 +165,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     const VerbSpec* known = nullptr;
     for (const VerbSpec& v : kVerbs)
       if (command.verb == v.verb) known = &v;
-    if (!known) return fail("unknown command '" + command.verb + "'");
+    if (!known) return fail("unknown command " + Quote(command.verb));
     if (known->args == -1) {
       // The rest of the line, so paths with spaces in object names work.
       const size_t start = raw.find(command.verb) + command.verb.size();
@@ -157,10 +182,20 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     }
     const std::string& v = command.verb;
     if (v == "wait" || v == "frames" || v == "tilt") {
-      if (!ParseNumber(command.args[0], &command.number)) return fail("'" + command.args[0] + "' is not a number");
+      if (!ParseNumber(command.args[0], &command.number)) return fail(Quote(command.args[0]) + " is not a number");
       if (v != "tilt" && command.number < 0) return fail("'" + v + "' needs a number of at least 0");
       if (v == "frames" && command.number != std::floor(command.number))
         return fail("'frames' needs a whole number");
+      if (v == "wait" && command.number > kLongestWait)
+        return fail("'wait' is at most a day (" + Whole(kLongestWait) + " seconds)");
+      if (v == "frames" && command.number > kMostFrames)
+        return fail("'frames' is at most a day of frames (" + Whole(kMostFrames) + ")");
+      if (v == "tilt" && std::abs(command.number) > kStrongestTilt)
+        return fail("'tilt' lies between -" + Whole(kStrongestTilt) + " and " + Whole(kStrongestTilt) + " (g)");
+    } else if (v == "key") {
+      if (!Input::IsKeyName(command.args[0]))
+        return fail(Quote(command.args[0]) + " is not a key (A-Z, 0-9, F1-F12, Space, Escape, Enter, Delete, "
+                                             "Left, Right, Up, Down, LeftShift, ...)");
     } else if (v == "stick") {
       if (!ParseNumber(command.args[0], &command.number) || !ParseNumber(command.args[1], &command.number2))
         return fail("'stick' needs two numbers");
@@ -250,7 +285,9 @@ ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string sour
 }
 
 void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message) {
-  LogError("script", source_ + ":" + std::to_string(command.line) + ": " + command.verb + ": " + message);
+  // What a handler says may repeat the command's path or file, which has no bound of its own.
+  const std::string said = CutShort(message, 200);
+  LogError("script", source_ + ":" + std::to_string(command.line) + ": " + command.verb + ": " + said);
   finished_ = true;
   exitStatus_ = 3;
 }

@@ -6,7 +6,10 @@
 // The whole script is checked when it is loaded; a malformed line is reported with its number before the
 // game starts. A command that cannot be carried out while running stops the run the same way: a message on
 // standard error naming the line, exit status 3. When the last command has run, the run ends with status 0.
-// `wait S` lets frames run until S seconds of real time have passed; `frames N` lets N frames run.
+// `wait S` lets frames run until S seconds of real time have passed (at most a day, 86400); `frames N` lets N
+// frames run (at most a day of frames at 80 a second, 6912000). `key NAME` takes a name Input::IsKeyName
+// knows; `tilt X` lies within -4..4 (g, what a phone's accelerometer reports). Messages quote a long piece of
+// a line cut short.
 //
 // Driver commands (windowed runs) feed the window a player's raw input instead of acting on the game directly:
 //   press PATH | drag PATH DX DY | release | keydown NAME | keyup NAME

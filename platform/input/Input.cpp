@@ -37,6 +37,23 @@ void QueueKeyDown(std::string_view key) { S().queue.push_back({std::string(key),
 void QueueKeyUp(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Up}); }
 void QueueKeyTap(std::string_view key) { S().queue.push_back({std::string(key), QueuedKey::Tap}); }
 
+bool IsKeyName(std::string_view name) {
+  if (name.empty()) return false;
+  if (name.size() == 1) return (name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9');
+  if (name.size() <= 3 && name[0] == 'F') { // F1..F12
+    int n = 0;
+    for (char c : name.substr(1)) {
+      if (c < '0' || c > '9') return false;
+      n = n * 10 + (c - '0');
+    }
+    return name[1] != '0' && n >= 1 && n <= 12;
+  }
+  static const std::set<std::string, std::less<>> named = {
+      "Space",     "Escape",     "Enter",    "Tab",       "Backspace", "Delete",  "Left",    "Right",
+      "Up",        "Down",       "LeftShift", "RightShift", "LeftCtrl", "RightCtrl", "LeftAlt", "RightAlt"};
+  return named.count(name) > 0;
+}
+
 void SetScriptStick(glm::vec2 axes) {
   S().stick = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f));
   S().stickHeld = axes != glm::vec2(0.0f);

@@ -30,6 +30,10 @@ void QueueKeyDown(std::string_view key);
 void QueueKeyUp(std::string_view key);
 // Down during the next frame and up after it (the automation's `key NAME`).
 void QueueKeyTap(std::string_view key);
+// Whether `name` is a key the keyboard can report: "A".."Z", "0".."9", "F1".."F12", "Space", "Escape",
+// "Enter", "Tab", "Backspace", "Delete", "Left", "Right", "Up", "Down" and the left and right "Shift",
+// "Ctrl" and "Alt" ("LeftShift", "RightCtrl", ...). Names are case-sensitive, as the game reads them.
+bool IsKeyName(std::string_view name);
 
 // The scripted stick (the automation's `stick X Y`): held until changed; (0, 0) releases it.
 void SetScriptStick(glm::vec2 axes);

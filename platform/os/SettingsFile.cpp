@@ -58,8 +58,17 @@ std::string ReadQuoted(std::string_view raw, std::string& value) {
     }
   }
   if (i == raw.size()) return "unterminated quoted value";
-  if (!Trim(raw.substr(i + 1)).empty()) return "unexpected text after the closing quote";
+  const std::string_view after = Trim(raw.substr(i + 1));
+  if (!after.empty() && after.front() != '#') return "unexpected text after the closing quote";
   return {};
+}
+
+// An unquoted value without its trailing comment: a '#' at its start or after a space or tab starts one. A '#'
+// right after other text is part of the value, as in an address's "#fragment".
+std::string_view WithoutComment(std::string_view raw) {
+  for (size_t i = 0; i < raw.size(); ++i)
+    if (raw[i] == '#' && (i == 0 || raw[i - 1] == ' ' || raw[i - 1] == '\t')) return Trim(raw.substr(0, i));
+  return raw;
 }
 
 void SetError(std::string* error, std::string message) {
@@ -142,6 +151,7 @@ std::optional<SettingsFile> SettingsFile::Parse(std::string_view text, std::stri
     if (!raw.empty() && raw.front() == '"') {
       if (std::string problem = ReadQuoted(raw, value); !problem.empty()) return fail(problem);
     } else {
+      raw = WithoutComment(raw);
       if (HasControlCharacter(raw)) return fail("control character in the value of '" + std::string(key) + "'");
       value = raw;
     }

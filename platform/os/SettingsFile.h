@@ -2,13 +2,14 @@
 //
 //     # the build's store page
 //     storePage = https://example.org/fenwold
-//     channel   = none
+//     channel   = none      # the desktop build
 //     greeting  = "  kept with its spaces\t"
 //
-// A line is `key = value`. Blank lines and lines whose first non-blank character is '#' are skipped ('#'
-// later in a line is part of the value, since addresses carry it). Keys are letters, digits, '_', '.' and
-// '-'; each key appears once. Values are texts, trimmed of spaces and tabs; a value written in double quotes
-// keeps its spaces and may use the escapes \" \\ \n \t. The file is UTF-8 (a leading byte-order mark is
+// A line is `key = value`. Blank lines and lines whose first non-blank character is '#' are skipped. In a
+// value, a '#' at its start or after a space or tab starts a comment; a '#' right after other text is part of the value,
+// since addresses carry it ("https://example.org/#top"). Keys are letters, digits, '_', '.' and '-'; each key
+// appears once. Values are texts, trimmed of spaces and tabs; a value written in double quotes keeps its
+// spaces and '#' and may use the escapes \" \\ \n \t. The file is UTF-8 (a leading byte-order mark is
 // skipped); CR LF line ends are accepted.
 //
 // Every problem is reported as "<file>:<line>: <what is wrong>", so the user can find it; which keys are

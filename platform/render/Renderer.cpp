@@ -630,7 +630,10 @@ struct Renderer::Impl {
     glViewport(0, 0, shadowSize, shadowSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearDepth(1.0);
+    if (gles)
+      glClearDepthf(1.0f); // OpenGL ES has only the float form, desktop 3.3 only the double one
+    else
+      glClearDepth(1.0);
     glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
     glClear(GL_DEPTH_BUFFER_BIT | GL_COLOR_BUFFER_BIT);
     // The outermost ring of texels stays at the far depth and open in the mask: look-ups past the map's edges
@@ -1694,11 +1697,23 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
     error = "renderer: no current GL context";
     return nullptr;
   }
+  // Every GL function and shader feature the renderer uses is core in OpenGL 3.3 and in OpenGL ES 3.0, so the
+  // context's version and its shading language version decide whether it can draw. Checked here, before any
+  // call: a function the context lacks would otherwise end the program in the loader at the first frame.
   const bool gles = !epoxy_is_desktop_gl();
   const int version = epoxy_gl_version();
+  const std::string api = gles ? "OpenGL ES " : "OpenGL ";
+  auto dotted = [](int v) { return std::to_string(v / 10) + "." + std::to_string(v % 10); };
   if ((gles && version < 30) || (!gles && version < 33)) {
-    error = "renderer: OpenGL 3.3 or OpenGL ES 3.0 needed, the context offers " + std::to_string(version / 10) + "." +
-            std::to_string(version % 10);
+    error = "renderer: OpenGL 3.3 or OpenGL ES 3.0 needed, the context offers " + api + dotted(version) + " (" +
+            reinterpret_cast<const char*>(glGetString(GL_VERSION)) + ")";
+    return nullptr;
+  }
+  const int shading = epoxy_glsl_version();
+  if ((gles && shading < 300) || (!gles && shading < 330)) {
+    const char* text = reinterpret_cast<const char*>(glGetString(GL_SHADING_LANGUAGE_VERSION));
+    error = "renderer: shading language " + std::string(gles ? "GLSL ES 3.00" : "GLSL 3.30") +
+            " needed, the context offers " + (text ? text : "none") + " (with " + api + dotted(version) + ")";
     return nullptr;
   }
   std::unique_ptr<Renderer> self(new Renderer());

@@ -20,6 +20,8 @@ std::string GameKeyName(const std::string& key) {
   if (key == "Right Shift") return "RightShift";
   if (key == "Left Alt") return "LeftAlt";
   if (key == "Left Ctrl") return "LeftCtrl";
+  if (key == "Right Alt") return "RightAlt";
+  if (key == "Right Ctrl") return "RightCtrl";
   return key;
 }
 // The game's key names back to the window's.

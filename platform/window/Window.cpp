@@ -4,6 +4,11 @@
 
 #include <SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <map>
 
 namespace fw {
@@ -40,6 +45,42 @@ SDL_GLContext TryContext(SDL_Window* window, bool gles) {
 }
 
 float AxisValue(Sint16 raw) { return raw < 0 ? raw / 32768.0f : raw / 32767.0f; }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its driver (swrast_dri.so, with libudev and the libdrm_* it loaded) when the window's context
+// goes, before the leak check runs at exit. What the driver still held from its globals then reads as leaked
+// from an unknown module (240 bytes a windowed run), which no suppression can name. Kept loaded until exit,
+// the driver's globals still hold those blocks, and anything truly leaked inside it is named by its library
+// (tools/lsan.supp), while all of the game's own code stays checked.
+void KeepLoadedLibrariesForTheLeakCheck() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, size_t, void*) {
+        if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepLoadedLibrariesForTheLeakCheck() {}
+#endif
+
+// The version of the most basic context the display offers ("2.1 Mesa 22.3.6"), or "" when it offers none:
+// for the message when neither context the renderer can use is to be had.
+std::string OfferedVersion(SDL_Window* window) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, 0);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 1);
+  SDL_GLContext probe = SDL_GL_CreateContext(window);
+  if (!probe) return "";
+  std::string version;
+  using GetStringFn = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetStringFn>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* text = getString ? getString(0x1F02 /* GL_VERSION */) : nullptr;
+  if (text) version = reinterpret_cast<const char*>(text);
+  SDL_GL_MakeCurrent(window, nullptr);
+  SDL_GL_DeleteContext(probe);
+  return version;
+}
 
 } // namespace
 
@@ -95,11 +136,17 @@ std::unique_ptr<Window> Window::Create(const WindowDef& def, std::string& error)
     self->gles_ = impl.context != nullptr;
   }
   if (!impl.context) {
-    error = std::string("no OpenGL 3.3 or OpenGL ES 3.0 context (") + SDL_GetError() + ")";
+    const std::string why = SDL_GetError();
+    const std::string offered = OfferedVersion(impl.window);
+    KeepLoadedLibrariesForTheLeakCheck(); // the attempts loaded the driver as well
+    error = offered.empty() ? "no OpenGL 3.3 or OpenGL ES 3.0 context (" + why + ")"
+                            : "OpenGL 3.3 or OpenGL ES 3.0 needed, the display offers only OpenGL " + offered + " (" +
+                                  why + ")";
     return nullptr;
   }
   SDL_GL_MakeCurrent(impl.window, impl.context);
   SDL_GL_SetSwapInterval(0);  // paced by FrameLimiter, not by the display
+  KeepLoadedLibrariesForTheLeakCheck();
   return self;
 }
 

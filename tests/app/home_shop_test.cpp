@@ -107,6 +107,20 @@ TEST_F(HomeShop, TimedOffersCountDownAndExpireForGood) {
   EXPECT_EQ(Label(again.dumps.at(0), "ExtraPack_2/Buy/Text"), "EXPIRED");
 }
 
+// The ultimate character, bought through its (instantly watched) video: the next time the offers are shown, the
+// card's stamp is the caption the player sees, and it reads "SOLD OUT".
+TEST_F(HomeShop, TheUnlockedCharactersOfferReadsSoldOut) {
+  RunResult r = Play("frames 2\nclick MainMenu_Shop\nclick MainMenu_GemItemShop\ndump\n"
+                     "click ultimateCharacter/Buy\nclick MainMenu_GoldItemShop\nclick MainMenu_GemItemShop\ndump\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  ASSERT_EQ(r.dumps.size(), 2u);
+  EXPECT_EQ(Label(r.dumps[0], "ultimateCharacter/SoldOut/Text"), "") << "not shown while the offer stands";
+  const json& sold = r.dumps[1];
+  EXPECT_EQ(sold["store"]["StaticStatus_Player.Character_2"], 1);
+  EXPECT_EQ(Label(sold, "ultimateCharacter/SoldOut/Text"), "SOLD OUT");
+  EXPECT_FALSE(HasButton(sold, "ultimateCharacter/Buy"));
+}
+
 TEST_F(HomeShop, AnUnreadableFirstStartTimeDoesNotCrash) {
   Set("firstTimePlay", "text", "not a date");
   RunResult r = Play("frames 40\nclick MainMenu_Shop\nclick MainMenu_GemItemShop\nclick OpenFreeItem\ndump\n");

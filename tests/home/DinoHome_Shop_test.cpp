@@ -180,7 +180,7 @@ TEST_F(ShopScreen, UltimateCharacterOfferUnlocksOnceAndThenReadsSoldOut) {
   Press("mainMenu_ItemShop/Frame/Board/MainMenu_GoldItemShop");
   Press("mainMenu_ItemShop/Frame/Board/MainMenu_GemItemShop");
   EXPECT_TRUE(Shown(offer + "SoldOut"));
-  EXPECT_EQ(TextAt(offer + "Buy/Text"), "SOLD OUT");
+  EXPECT_EQ(TextAt(offer + "SoldOut/Text"), "SOLD OUT") << "the caption shown on the card";
   At(offer + "Buy").SetActive(true);
   Press(offer + "Buy");
   EXPECT_FALSE(Constant::HasPendingVideo());

@@ -20,11 +20,12 @@ TEST(SettingsFile, ReadsAWellFormedFile) {
       "\xEF\xBB\xBF# Fenwold settings\r\n"
       "\r\n"
       "storePage = https://example.org/fenwold#reviews\r\n"
-      "   channel=none   \n"
+      "   channel=none   # a comment after the value\n"
       "\t# an indented comment\n"
-      "greeting = \"  two spaces \\\"quoted\\\" \\\\ \\t\\n\"  \n"
-      "empty =\n"
+      "greeting = \"  two spaces \\\"quoted\\\" \\\\ \\t\\n\"  # and a comment\n"
+      "empty = # nothing but a comment\n"
       "formula = a=b+c\n"
+      "hashes = \"#1 and\\t#2\" #3\n"
       "name.zh-CN_1 = 异特龙\n"
       "fps = 80";  // no final newline
   std::string error = "untouched";
@@ -33,20 +34,22 @@ TEST(SettingsFile, ReadsAWellFormedFile) {
   EXPECT_EQ(error, "untouched");
 
   EXPECT_EQ(settings->Keys(),
-            (std::vector<std::string>{"storePage", "channel", "greeting", "empty", "formula", "name.zh-CN_1", "fps"}));
+            (std::vector<std::string>{"storePage", "channel", "greeting", "empty", "formula", "hashes", "name.zh-CN_1",
+                                      "fps"}));
   EXPECT_EQ(settings->Text("storePage"), "https://example.org/fenwold#reviews");
   EXPECT_EQ(settings->Text("channel"), "none");
   EXPECT_EQ(settings->Text("greeting"), "  two spaces \"quoted\" \\ \t\n");
   EXPECT_TRUE(settings->Has("empty"));
   EXPECT_EQ(settings->Text("empty", "fallback"), "");
   EXPECT_EQ(settings->Text("formula"), "a=b+c");
+  EXPECT_EQ(settings->Text("hashes"), "#1 and\t#2");
   EXPECT_EQ(settings->Text("name.zh-CN_1"), "异特龙");
   EXPECT_EQ(settings->Int("fps", 60, &error), 80);
 
   EXPECT_FALSE(settings->Has("missing"));
   EXPECT_EQ(settings->Text("missing", "fallback"), "fallback");
   EXPECT_EQ(settings->LineOf("storePage"), 3);
-  EXPECT_EQ(settings->LineOf("fps"), 10);
+  EXPECT_EQ(settings->LineOf("fps"), 11);
   EXPECT_EQ(settings->LineOf("missing"), 0);
   EXPECT_EQ(settings->Where("channel"), "settings.conf:4");
   EXPECT_EQ(settings->Where("missing"), "settings.conf");
