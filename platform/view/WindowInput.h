@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -35,6 +36,9 @@ private:
   UiSystem* ui_;
   ViewSystem* view_;
   glm::vec2 leftStick_{0.0f};
+  bool mouseHeld_ = false;
+  bool fingerHeld_ = false;
+  int64_t primaryFinger_ = 0;
 };
 
 } // namespace fw
