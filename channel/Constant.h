@@ -29,6 +29,9 @@ public:
     std::string privacyAddress;
     std::string serviceAddress;
     VideoMode video = VideoMode::Instant;
+    // The interstitial advert host the small games put in their scenes ("house": the program's own advert
+    // for its other games); empty: no host, so no interstitial advert is ever shown.
+    std::string adsInterstitial;
   };
 
   static void Configure(const Settings& settings);

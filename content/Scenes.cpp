@@ -8,16 +8,23 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/MutariaFoodScene.h"
+#include "content/scenes/MutariaHomeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
+#include "content/sprites/PetSprites.h"
 #include "platform/core/Engine.h"
 
 namespace content {
 
 void RegisterScenes() {
   RegisterGameSprites();
+  RegisterPetSprites();
   fw::Engine::RegisterScene("Fenwold_Home", BuildHomeScene);
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
+  // The DNA-evolution pet game.
+  fw::Engine::RegisterScene("Mutaria_Home", BuildMutariaHomeScene);
+  fw::Engine::RegisterScene("Mutaria_Food", BuildMutariaFoodScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
