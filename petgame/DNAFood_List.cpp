@@ -23,13 +23,13 @@ void DNAFood_List::RemoveFood(fw::ObjectRef food) {
 
 void DNAFood_List::RemoveAllFood() {
   for (const fw::ObjectRef& food : Foods)
-    if (fw::GameObject* o = food.get(); o && !o->IsPendingDestroy()) fw::Engine::Current().Destroy(*o);
+    if (fw::GameObject* o = food.get(); o && !o->IsDestroyScheduled()) fw::Engine::Current().Destroy(*o);
   Foods.clear();
 }
 
 int DNAFood_List::InFlight() const {
   return static_cast<int>(std::count_if(Foods.begin(), Foods.end(), [](const fw::ObjectRef& f) {
     const fw::GameObject* o = f.get();
-    return o && !o->IsPendingDestroy();
+    return o && !o->IsDestroyScheduled();
   }));
 }

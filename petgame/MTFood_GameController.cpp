@@ -177,7 +177,7 @@ void MTFood_GameController::UpgradeFarm() {
   ShowTotal();
   fw::Engine& engine = fw::Engine::Current();
   for (fw::GameObject* old : engine.FindAllWithTag("NormalFood")) {
-    if (old->IsPendingDestroy()) continue;
+    if (old->IsDestroyScheduled()) continue;
     const glm::vec3 at = old->transform().position();
     const glm::quat turn = old->transform().rotation();
     engine.Destroy(*old);
@@ -204,7 +204,7 @@ void MTFood_GameController::JackpotFood() {
 int MTFood_GameController::FoodsOnScreen() const {
   int n = 0;
   for (MTFood_Food* f : fw::Engine::Current().FindObjectsOfType<MTFood_Food>())
-    if (!f->gameObject().IsPendingDestroy() && !f->eaten()) ++n;
+    if (!f->gameObject().IsDestroyScheduled() && !f->eaten()) ++n;
   return n;
 }
 

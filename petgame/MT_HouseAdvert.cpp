@@ -23,12 +23,12 @@ void MT_HouseAdvert::ShowAdsOnFail() {
 
 bool MT_HouseAdvert::IsShown() {
   fw::GameObject* shown = fw::Engine::Current().Find(kShownName);
-  return shown && !shown->IsPendingDestroy();
+  return shown && !shown->IsDestroyScheduled();
 }
 
 bool MT_HouseAdvert::CloseShown() {
   fw::GameObject* shown = fw::Engine::Current().Find(kShownName);
-  if (!shown || shown->IsPendingDestroy()) return false;
+  if (!shown || shown->IsDestroyScheduled()) return false;
   fw::Engine::Current().Destroy(*shown);
   return true;
 }
