@@ -238,7 +238,7 @@ fw::ImageRGBA Form(int form) {
     }
     case 12: {  // huge and eyeless, sensing through vibration
       const vec4 col = Rgb(0x7d6f9a);
-      for (float r : {56.0f, 62.0f}) p.Stroke(Shape::Circle(c, r), 2.0f, Paint(Rgb(0xc8b8ff, 0.45f)));
+      for (float r : {52.0f, 57.0f}) p.Stroke(Shape::Circle(c, r), 2.0f, Paint(Rgb(0xc8b8ff, 0.45f)));
       Legs(p, {64, 112}, 26, 6, Shade(col, -0.3f), 3);
       Token(p, Shape::RoundedRect(c + vec2(0, 4), {50, 44}, 40), col);
       p.Fill(Shape::Circle({54, 70}, 8) | Shape::Circle({82, 66}, 6) | Shape::Circle({70, 50}, 5),
