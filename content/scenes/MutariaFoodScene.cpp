@@ -75,15 +75,15 @@ void BuildMutariaFoodScene(fw::Engine& e) {
   controller.Progress_fill = *top.Progress_fill;
 
   fw::Button& upgrade = kit::TextButton(e, canvas, "Upgrade", {1.0f, 1.0f}, {250.0f, 120.0f}, {-40.0f, -40.0f},
-                                        "button_round", "UPGRADE\n25", 30.0f);
+                                        "pet_button_light", "UPGRADE\n25", 30.0f);
   // A white face, so that the controller's tint (red while allowed, grey while not) is the button's colour.
-  upgrade.gameObject().GetComponent<fw::Image>()->sprite = "button_grey";
+  upgrade.gameObject().GetComponent<fw::Image>()->sprite = "pet_button_light";
   controller.UpgradeButton = *upgrade.gameObject().GetComponent<fw::Image>();
   controller.Upgrade_text = *upgrade.gameObject().Find("Text")->GetComponent<fw::Text>();
   upgrade.AddListener([b] { b.Call(&MTFood_ButtonController::UpgradeDNA); });
 
   fw::Button& jackpot = kit::TextButton(e, canvas, "MoreDNA", {1.0f, 1.0f}, {250.0f, 96.0f}, {-40.0f, -180.0f},
-                                        "button_grey", "JACKPOT", 32.0f);
+                                        "pet_button_light", "JACKPOT", 32.0f);
   auto& more = controllerObject.AddComponent<MTFood_MoreDNA>();
   more.GameController = controllerObject;
   more.ClickSound = sounds.Clip("click");

@@ -79,7 +79,7 @@ void BuildMutariaHomeScene(fw::Engine& e) {
   effect.effect1 = part("effect1", "pet_glow", 6.0f, vec4(0.7f, 0.4f, 1.0f, 0.9f), 8, false);
   effect.effect3 = part("effect3", "pet_ring", 4.5f, vec4(0.6f, 1.0f, 0.8f, 0.9f), 9, true);
   effect.effect2 = part("effect2", "pet_glow", 8.0f, vec4(1.0f, 0.95f, 0.7f, 1.0f), 8, false);
-  effect.effect4 = part("effect4", "spark", 5.0f, vec4(1.0f, 0.85f, 0.3f, 1.0f), 11, false);
+  effect.effect4 = part("effect4", "spark", 5.0f, vec4(1.0f, 0.85f, 0.3f, 1.0f), 9, false);
   alien.Evolution_Effect = show;
 
   fw::GameObject& list = e.CreateObject("DNAFood_List");

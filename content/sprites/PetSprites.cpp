@@ -468,8 +468,8 @@ fw::ImageRGBA FarmBackground() {
     p.Fill(Shape::Circle({x, y}, 6.0f), Paint(petal));
     p.Fill(Shape::Circle({x, y}, 2.4f), Paint(Rgb(0xe08a00)));
   }
-  p.Fill(Shape::RoundedRect({1130, 600}, {90, 48}, 44), Paint(Rgb(0x3b8fd0, 0.85f)));
-  p.Stroke(Shape::RoundedRect({1130, 600}, {90, 48}, 44), 5, Paint(Rgb(0x2f6b3a, 0.6f)));
+  p.Fill(Shape::RoundedRect({160, 400}, {90, 48}, 44), Paint(Rgb(0x3b8fd0, 0.85f)));
+  p.Stroke(Shape::RoundedRect({160, 400}, {90, 48}, 44), 5, Paint(Rgb(0x2f6b3a, 0.6f)));
   // The fence around the farm's rectangle (the middle of the screen).
   const vec4 wood = Rgb(0x9a6332);
   for (float y : {22.0f, 698.0f}) p.Fill(Shape::RoundedBox(330, y - 6, 620, 12, 5), Paint(wood));
@@ -478,6 +478,19 @@ fw::ImageRGBA FarmBackground() {
     p.Fill(Shape::RoundedBox(330 + i * 62.0f - 7, 8, 14, 30, 4), Paint(Shade(wood, -0.2f)));
     p.Fill(Shape::RoundedBox(330 + i * 62.0f - 7, 684, 14, 30, 4), Paint(Shade(wood, -0.2f)));
   }
+  return p.ToImage();
+}
+
+// A light button face for buttons whose colour is a tint set by the game (the farm's upgrade and jackpot).
+fw::ImageRGBA LightButton() {
+  SpritePainter p(256, 104);
+  const Shape body = Shape::RoundedBox(8, 6, 240, 88, 36);
+  Material m;
+  m.top = Rgb(0xffffff);
+  m.bottom = Rgb(0xd8d8d8);
+  m.outlineWidth = 4.0f;
+  m.shadowDrop = 4.0f;
+  PaintToken(p, body, m);
   return p.ToImage();
 }
 
@@ -516,6 +529,7 @@ void RegisterPetSprites() {
   fw::SpriteLibrary::Register("pet_bg_home", sprites::HomeBackground);
   fw::SpriteLibrary::Register("pet_bg_farm", sprites::FarmBackground);
   fw::SpriteLibrary::Register("pet_ring", sprites::Ring);
+  fw::SpriteLibrary::Register("pet_button_light", sprites::LightButton);
   fw::SpriteLibrary::Register("pet_splat", sprites::Splat);
   fw::SpriteLibrary::Register("pet_glow", sprites::Glow);
 }

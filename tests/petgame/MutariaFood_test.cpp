@@ -4,6 +4,7 @@
 
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace {
@@ -84,6 +85,26 @@ TEST_F(MutariaFood, FoodValuesAtTheTopOfTheFarmAndOfThePet) {
   Seconds(1.1f);
   EXPECT_EQ(engine.Find("DNA_Score"), nullptr) << "and goes after a second";
   EXPECT_EQ(Farm().Upgrade_text.get()->text, "UPGRADE\nMAX");
+}
+
+TEST_F(MutariaFood, APressOnTheScreenEatsTheFoodUnderIt) {
+  store.SetInt("countFood", 1);
+  store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
+  Open("Mutaria_Food");
+  const glm::vec2 screen(1280.0f, 720.0f);
+  fw::Camera* camera = fw::Camera::main();
+  ASSERT_NE(camera, nullptr);
+  auto* food = engine.FindObjectOfType<MTFood_Food>();
+  const glm::vec3 at = food->transform().position();
+  auto pixel = camera->WorldToScreenPoint(at, screen);
+  ASSERT_TRUE(pixel.has_value());
+  EXPECT_NEAR(camera->ScreenPointToPlaneZ(*pixel, screen)->x, at.x, 1e-3f) << "the plane point under the pixel";
+  glm::vec3 origin, direction;
+  camera->ScreenPointToRay(*pixel + glm::vec2(300.0f, 0.0f), screen, &origin, &direction);
+  EXPECT_FALSE(fw::Physics::TapFromCamera(origin, direction)) << "a press beside it misses";
+  camera->ScreenPointToRay(*pixel, screen, &origin, &direction);
+  EXPECT_TRUE(fw::Physics::TapFromCamera(origin, direction));
+  EXPECT_EQ(Stored("TotalDNA"), 1);
 }
 
 TEST_F(MutariaFood, TheUpgradeIsGreyAndRefusedWhileTheFarmIsNotBelowTheForm) {

@@ -6,6 +6,8 @@
 #include "petgame/MTHome_Diary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "petgame/DNAFeed_new.h"
+#include "platform/view/Camera.h"
 #include "platform/view/SpriteRenderer.h"
 
 namespace {
@@ -47,6 +49,28 @@ TEST_F(MutariaHome, SeventeenQuickPressesFlySixteenMorselsChargedOnlyWhenEaten) 
   EXPECT_EQ(Stored("TotalDNA"), 84);
   EXPECT_EQ(Stored("NowDNA"), 16);
   EXPECT_EQ(Home().nowDNA, 16.0f);
+}
+
+TEST_F(MutariaHome, AHeldMorselFollowsThePointerWithinTheHome) {
+  store.SetInt("FirstPlay", 1);
+  store.SetInt("TotalDNA", 3);
+  Open("Mutaria_Home");
+  Click("Feed");
+  Frames(1);
+  auto* morsel = engine.FindObjectOfType<DNAFeed_new>();
+  ASSERT_NE(morsel, nullptr);
+  const glm::vec2 screen(1280.0f, 720.0f);
+  fw::Input::SetPointer(*fw::Camera::main()->WorldToScreenPoint(morsel->transform().position(), screen), true, screen);
+  Frames(1);
+  fw::Physics::SendTap(morsel->gameObject());  // the press landed on it
+  // Dragged far past the right edge: the aim stays inside the home.
+  fw::Input::SetPointer(*fw::Camera::main()->WorldToScreenPoint({9.0f, 1.0f, 0.0f}, screen), true, screen);
+  Frames(1);
+  EXPECT_NEAR(morsel->target.x, 3.3f, 1e-4f);
+  EXPECT_NEAR(morsel->target.y, 1.0f, 1e-3f);
+  fw::Input::SetPointer({0.0f, 0.0f}, false, screen);
+  Frames(1);
+  EXPECT_FALSE(morsel->isDragged) << "let go";
 }
 
 TEST_F(MutariaHome, ReachingTheThresholdDestroysTheMorselsInFlightWithoutChargingThem) {
