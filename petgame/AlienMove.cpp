@@ -22,7 +22,6 @@ void AlienMove::Start() {
   indexMonster = MT_PetStore::ReadInt("NowAlien");
   const int shown = MT_EvolutionTable::Effective(indexMonster);
   if (auto* p = Picture(); p && shown < static_cast<int>(monsters.size())) p->sprite = monsters[size_t(shown)];
-  target = transform().position();
 }
 
 void AlienMove::NewWanderTarget() {

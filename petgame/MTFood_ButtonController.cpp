@@ -1,6 +1,7 @@
 #include "petgame/MTFood_ButtonController.h"
 
 #include "petgame/MTFood_GameController.h"
+#include "petgame/MT_EvolutionTable.h"
 #include "petgame/MT_HouseAdvert.h"
 #include "petgame/MT_Motion.h"
 #include "petgame/MT_PetStore.h"
@@ -19,7 +20,7 @@ void MTFood_ButtonController::Home() {
 void MTFood_ButtonController::UpgradeDNA() {
   mt::PlaySound(ClickSound);
   const int level = MT_PetStore::ReadInt("NowFarnLevel");
-  if (level < MT_PetStore::ReadInt("NowAlien") && level <= 10)
+  if (level < MT_EvolutionTable::Effective(MT_PetStore::ReadInt("NowAlien")) && level <= 10)
     if (auto* c = controller.get()) c->gameObject().SendMessage("UpgradeFarm");
 }
 

@@ -78,6 +78,7 @@ void MTFood_GameController::SetFoodData() {
   const std::optional<int> price = MT_EvolutionTable::UpgradePrice(nowFarmLevel);
   upgradeValue = price.value_or(0);
   if (auto* t = Upgrade_text.get()) t->SetText(std::string("UPGRADE\n") + (price ? std::to_string(*price) : "MAX"));
+  if (auto* t = FarmLevel_text.get()) t->SetText("FARM LEVEL " + std::to_string(nowFarmLevel + 1));
   if (auto* button = UpgradeButton.get())
     button->color = UpgradeButtonGrey() ? glm::vec4(145.0f / 255.0f, 145.0f / 255.0f, 145.0f / 255.0f, 1.0f)
                                         : glm::vec4(1.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f);

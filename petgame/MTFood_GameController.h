@@ -19,6 +19,7 @@ class MTFood_GameController : public fw::Behaviour<MTFood_GameController> {
 public:
   fw::Ref<fw::Image> UpgradeButton;
   fw::Ref<fw::Text> Upgrade_text, DNA_Show;
+  fw::Ref<fw::Text> FarmLevel_text;  // optional: "FARM LEVEL n", counted from 1
   fw::Ref<fw::Image> Progress_fill;
   fw::ObjectRef UpgradeEffect_1, UpgradeEffect_2;
   std::vector<fw::ObjectRef> food;  // food templates by level 0..11

@@ -98,6 +98,8 @@ void BuildMutariaFoodScene(fw::Engine& e) {
   pet::AddKeyHint(e, canvas, "tap a creature for DNA   U upgrade   H home");
   kit::Label(e, kit::Node(e, canvas, "FarmTitle", {0.0f, 0.0f}, {280.0f, 40.0f}, {30.0f, 96.0f}), "DNA FARM", 30.0f,
              kit::kGold, fw::TextAnchor::MiddleLeft);
+  controller.FarmLevel_text = kit::Label(e, kit::Node(e, canvas, "FarmLevel_text", {0.0f, 0.0f}, {280.0f, 34.0f}, {30.0f, 136.0f}),
+                                         "FARM LEVEL 1", 24.0f, kit::kCream, fw::TextAnchor::MiddleLeft);
 }
 
 } // namespace content
