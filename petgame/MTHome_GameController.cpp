@@ -134,8 +134,11 @@ void MTHome_GameController::ShowDescriptionEvol() {
   if (!panel) return;
   panel->SetActive(true);
   panel->SendMessage("RunAnimationStart");
-  if (const char* story = MT_EvolutionTable::Story(nowMonster))
+  if (const char* story = MT_EvolutionTable::Story(nowMonster)) {
     if (auto* t = DescriptionEvol_text.get()) t->SetText(story);
+    if (auto* img = DescriptionEvol_img.get(); img && nowMonster < static_cast<int>(formPictures.size()))
+      img->SetSprite(formPictures[size_t(nowMonster)]);
+  }
 }
 
 void MTHome_GameController::CloseDescriptionEvol() {

@@ -6,6 +6,8 @@
 #pragma once
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
+#include <string>
+#include <vector>
 
 namespace fw {
 class Image;
@@ -17,6 +19,9 @@ public:
   fw::ObjectRef Diary, DescriptionEvol;
   fw::Ref<fw::Text> DescriptionEvol_text, DNA_Show, DNA_require_text;
   fw::Ref<fw::Image> Progress_fill;
+  // Optional: the story panel's picture of the form, from `formPictures` (by form).
+  fw::Ref<fw::Image> DescriptionEvol_img;
+  std::vector<std::string> formPictures;
   fw::ObjectRef Player, DNAFood_List, DNA_feed, DNA_feed_new;
   fw::ClipId FeedDNA_sound = 0;
 

@@ -160,8 +160,12 @@ void BuildMutariaHomeScene(fw::Engine& e) {
     fw::GameObject& header = kit::Node(e, box, "Header", {0.5f, 0.0f}, {440.0f, 90.0f}, {0.0f, -32.0f});
     kit::Picture(header, "panel_header");
     kit::Label(e, kit::Fill(e, header, "Text", 10.0f), "MY STORY", 34.0f, kit::kGold);
-    fw::GameObject& textNode = kit::Node(e, box, "DescriptionEvol_text", {0.5f, 0.5f}, {660.0f, 180.0f}, {0.0f, 6.0f});
-    fw::Text& text = kit::Label(e, textNode, "", 28.0f, kit::kInk, fw::TextAnchor::MiddleCenter, false);
+    fw::GameObject& frame = kit::Node(e, box, "Frame", {0.0f, 0.5f}, {210.0f, 210.0f}, {50.0f, 0.0f});
+    kit::Picture(frame, "tile").raycastTarget = false;
+    controller.DescriptionEvol_img = kit::Picture(kit::Node(e, frame, "DescriptionEvol_img", {0.5f, 0.5f}, {190.0f, 190.0f}), PetFormSprite(0));
+    controller.formPictures = FormSprites();
+    fw::GameObject& textNode = kit::Node(e, box, "DescriptionEvol_text", {1.0f, 0.5f}, {460.0f, 200.0f}, {-46.0f, 0.0f});
+    fw::Text& text = kit::Label(e, textNode, "", 27.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false);
     text.wrap = true;
     controller.DescriptionEvol_text = text;
     kit::TextButton(e, box, "CloseDescriptionEvol", {0.5f, 1.0f}, {220.0f, 80.0f}, {0.0f, 30.0f}, "button_green", "OK", 32.0f)
