@@ -18,6 +18,7 @@ const std::set<std::string> kKnownKeys = {
     "channel",         "channel.testMode",  "channel.reward",   "channel.age",     "channel.video",
     "channel.notice",  "address.store",     "address.moreGames", "address.privacy", "address.service",
     "address.agreement", "game",            "language",
+    "ads.interstitial",
 };
 
 BuildSettings& Build() {
@@ -124,6 +125,11 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
   if (!build.language.empty() && build.language != LocalizationManager::chinese &&
       build.language != LocalizationManager::english) {
     *error = file->Where("language") + ": 'language' is zh or en, not '" + build.language + "'";
+    return false;
+  }
+  s.adsInterstitial = file->Text("ads.interstitial", "");
+  if (!s.adsInterstitial.empty() && s.adsInterstitial != "house") {
+    *error = file->Where("ads.interstitial") + ": 'ads.interstitial' is house or empty, not '" + s.adsInterstitial + "'";
     return false;
   }
   if (!channelOverride.empty()) {

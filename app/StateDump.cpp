@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/PetDump.h"
 #include "channel/Constant.h"
 #include "channel/LocalizationManager.h"
 #include "home/DinoHome_GameController.h"
@@ -118,6 +119,7 @@ void DumpMemory(nlohmann::json& dump) {
 void RegisterStateDump() {
   fw::Automation::SetDumpSection("state", DumpState);
   fw::Automation::SetDumpSection("memory", DumpMemory);
+  fw::Automation::SetDumpSection("pet", DumpPet);
 }
 
 } // namespace app

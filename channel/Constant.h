@@ -30,6 +30,9 @@ public:
     std::string serviceAddress;
     std::string agreementAddress; // the user agreement of the consent panel
     VideoMode video = VideoMode::Instant;
+    // The interstitial advert host the small games put in their scenes ("house": the program's own advert
+    // for its other games); empty: no host, so no interstitial advert is ever shown.
+    std::string adsInterstitial;
   };
 
   // The channels the game tells apart (each decides which notice, language and service buttons show).

@@ -9,17 +9,25 @@
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HealthScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/MutariaFoodScene.h"
+#include "content/scenes/MutariaHomeScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
+#include "content/sprites/PetSprites.h"
 #include "platform/core/Engine.h"
 
 namespace content {
 
 void RegisterScenes() {
   RegisterGameSprites();
+  RegisterPetSprites();
+  // The start-up notice: opened first, it hands over to the game's first scene.
   fw::Engine::RegisterScene("health", BuildHealthScene);
   fw::Engine::RegisterScene("Fenwold_Home", BuildHomeScene);
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
+  // The DNA-evolution pet game.
+  fw::Engine::RegisterScene("Mutaria_Home", BuildMutariaHomeScene);
+  fw::Engine::RegisterScene("Mutaria_Food", BuildMutariaFoodScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through

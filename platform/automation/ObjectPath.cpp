@@ -27,7 +27,8 @@ GameObject* FindActiveObjectByPath(const Engine& engine, std::string_view path) 
   const std::vector<std::string_view> names = SplitObjectPath(path);
   if (names.empty()) return nullptr;
   for (GameObject* o : engine.SceneObjects())
-    if (o->activeInHierarchy() && ObjectPathEndsWith(*o, names)) return o;
+    // An object removed earlier in this frame is on its way out: a second tap means the next one.
+    if (o->activeInHierarchy() && !o->IsDestroyScheduled() && ObjectPathEndsWith(*o, names)) return o;
   return nullptr;
 }
 

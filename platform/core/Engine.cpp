@@ -227,6 +227,7 @@ void Engine::Destroy(GameObject& object, float delay) {
     return;
   }
   if (object.pendingDestroy_) return;
+  object.destroyScheduled_ = true;
   pendingDestroys_.push_back(object.ref());
 }
 

@@ -45,6 +45,8 @@ public:
   void DontDestroyOnLoad() { survivesLoad_ = true; }
   bool IsTemplate() const { return inTemplate_; }
   bool IsPendingDestroy() const { return pendingDestroy_; }
+  // Destroy was called for it (it goes at the end of this frame) or it is going now.
+  bool IsDestroyScheduled() const { return destroyScheduled_ || pendingDestroy_; }
 
   // --- hierarchy ------------------------------------------------------------------------------------------
   GameObject* parent() const { return parent_; }
@@ -121,6 +123,7 @@ private:
   bool inScene_ = false;
   bool survivesLoad_ = false;
   bool pendingDestroy_ = false;
+  bool destroyScheduled_ = false;
   uint64_t creationOrder_ = 0;
 };
 

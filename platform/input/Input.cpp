@@ -20,6 +20,9 @@ struct State {
   bool stickHeld = false;
   float tilt = 0.0f;
   glm::vec2 gamepad{0.0f};
+  // The pointer as last reported, and as this frame sees it.
+  glm::vec2 reportedPointer{0.0f}, pointer{0.0f}, drawable{1280.0f, 720.0f};
+  bool reportedHeld = false, pointerHeld = false, pointerMoved = false;
 };
 
 State& S() {
@@ -73,6 +76,16 @@ float Tilt() {
 void SetGamepadStick(glm::vec2 axes) { S().gamepad = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
 glm::vec2 GamepadStick() { return S().gamepad; }
 
+void SetPointer(glm::vec2 position, bool held, glm::vec2 drawableSize) {
+  S().reportedPointer = position;
+  S().reportedHeld = held;
+  S().drawable = drawableSize;
+}
+glm::vec2 PointerPosition() { return S().pointer; }
+glm::vec2 PointerDrawableSize() { return S().drawable; }
+bool PointerHeld() { return S().pointerHeld; }
+bool PointerMoved() { return S().pointerMoved; }
+
 void Reset() { S() = State{}; }
 
 void BeginFrame() {
@@ -94,6 +107,9 @@ void BeginFrame() {
     if (q.kind == QueuedKey::Tap) s.releaseNextFrame.push_back(q.key);
   }
   s.queue.clear();
+  s.pointerMoved = s.reportedPointer != s.pointer;
+  s.pointer = s.reportedPointer;
+  s.pointerHeld = s.reportedHeld;
 }
 
 } // namespace fw::Input

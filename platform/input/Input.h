@@ -49,6 +49,14 @@ float Tilt();
 void SetGamepadStick(glm::vec2 axes);
 glm::vec2 GamepadStick();
 
+// The primary pointer (the mouse's left button or the first finger) as the world sees it: where it is (drawable
+// pixels, origin top-left, y down), whether it is held, and whether it moved during this frame. The window's
+// event pump reports it; the drawable's size comes with it so that positions can be turned into world points.
+void SetPointer(glm::vec2 position, bool held, glm::vec2 drawableSize);
+glm::vec2 PointerPosition();
+glm::vec2 PointerDrawableSize();
+bool PointerHeld();
+bool PointerMoved();
 // Forgets every key, queued or held (a new engine, a test).
 void Reset();
 // Turns the queue into this frame's state (InputSystem calls it first thing in the frame).

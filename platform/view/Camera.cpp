@@ -6,6 +6,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cmath>
+
 namespace fw {
 
 CameraView Camera::View() const {
@@ -16,6 +18,8 @@ CameraView Camera::View() const {
   const glm::mat4 world = transform().WorldMatrix() * glm::rotate(glm::mat4(1.0f), glm::pi<float>(), {0, 1, 0});
   v.view = glm::inverse(world);
   v.fovY = fieldOfView;
+  v.orthographic = orthographic;
+  v.orthoHalfHeight = orthographicSize;
   v.nearPlane = nearClipPlane;
   v.farPlane = farClipPlane;
   v.viewport = viewport;
@@ -57,6 +61,16 @@ void Camera::ScreenPointToRay(glm::vec2 point, glm::vec2 screen, glm::vec3* orig
   farPoint /= farPoint.w;
   *origin = glm::vec3(nearPoint);
   *direction = glm::normalize(glm::vec3(farPoint - nearPoint));
+}
+
+std::optional<glm::vec3> Camera::ScreenPointToPlaneZ(glm::vec2 point, glm::vec2 screen, float planeZ) const {
+  glm::vec3 origin, direction;
+  ScreenPointToRay(point, screen, &origin, &direction);
+  if (std::abs(direction.z) < 1e-6f) return std::nullopt;
+  const float t = (planeZ - origin.z) / direction.z;
+  glm::vec3 hit = origin + direction * t;
+  hit.z = planeZ;
+  return hit;
 }
 
 } // namespace fw

@@ -13,6 +13,9 @@ namespace fw {
 class Camera : public Behaviour<Camera> {
 public:
   float fieldOfView = 60.0f; // degrees, vertical
+  // A 2D view: parallel projection, `orthographicSize` world units from the centre to the top edge.
+  bool orthographic = false;
+  float orthographicSize = 5.0f;
   float nearClipPlane = 0.3f;
   float farClipPlane = 400.0f;
   int order = 0;
@@ -35,6 +38,9 @@ public:
   std::optional<glm::vec2> WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const;
   // The ray through a screen point (pixels, origin top-left): origin and unit direction.
   void ScreenPointToRay(glm::vec2 point, glm::vec2 screen, glm::vec3* origin, glm::vec3* direction) const;
+  // Where the ray through a screen point meets the plane z = `planeZ` (2D games on the plane z = 0); nullopt
+  // when the ray runs parallel to it.
+  std::optional<glm::vec3> ScreenPointToPlaneZ(glm::vec2 point, glm::vec2 screen, float planeZ = 0.0f) const;
 };
 
 } // namespace fw

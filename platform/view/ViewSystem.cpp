@@ -13,6 +13,7 @@
 #include "platform/view/SceneLighting.h"
 #include "platform/view/FullScreenOverlay.h"
 #include "platform/view/SpriteLibrary.h"
+#include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldLabel.h"
 
 #include <algorithm>
@@ -190,6 +191,24 @@ void ViewSystem::OnDraw() {
   for (ParticleEmitter* e : engine.FindObjectsOfType<ParticleEmitter>())
     if (e->enabled() && e->system() && !e->system()->Quads().empty())
       frame_.particles.push_back(e->system()->Batch(SpriteTexture(e->texture), e->gameObject().layer));
+
+  // 2D pictures: a higher sorting order is drawn a hair nearer the main camera, so it covers lower ones.
+  {
+    const glm::vec3 towardCamera = main ? -main->transform().forward() : glm::vec3(0.0f, 0.0f, 1.0f);
+    for (SpriteRenderer* s : engine.FindObjectsOfType<SpriteRenderer>()) {
+      if (!s->enabled() || s->color.a <= 0.0f) continue;
+      const glm::mat4 world = s->transform().WorldMatrix();
+      const glm::vec3 right(world[0]), up(world[1]);
+      Billboard b;
+      b.position = glm::vec3(world[3]) + towardCamera * (0.001f * static_cast<float>(s->sortingOrder));
+      b.size = s->size * glm::vec2(glm::length(right), glm::length(up));
+      b.colour = s->color;
+      b.texture = s->sprite.empty() ? TextureId{} : SpriteTexture(s->sprite);
+      if (right.x < 0.0f) b.uvRect = {1.0f, 0.0f, 0.0f, 1.0f};  // turned round: mirrored
+      b.layer = static_cast<uint32_t>(s->gameObject().layer);
+      frame_.billboards.push_back(b);
+    }
+  }
 
   // World labels sit under the interface: project them with the main camera.
   const glm::vec2 screen(drawable_);

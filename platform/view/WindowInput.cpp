@@ -88,13 +88,20 @@ void WindowInput::OnInput() {
       case WindowEventType::KeyUp: Input::QueueKeyUp(GameKeyName(e.key)); break;
       case WindowEventType::MouseDown:
         if (e.button != 1) break;
+        mouseHeld_ = true;
+        Input::SetPointer({e.x, e.y}, true, drawable);
         if (ui_) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
         if (onWorldPress && (!ui_ || !ui_->Raycast({e.x, e.y}))) onWorldPress({e.x, e.y});
         break;
       case WindowEventType::MouseUp:
+        if (e.button == 1) {
+          mouseHeld_ = false;
+          Input::SetPointer({e.x, e.y}, false, drawable);
+        }
         if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Up, kMousePointerId, {e.x, e.y}});
         break;
       case WindowEventType::MouseMove:
+        Input::SetPointer({e.x, e.y}, mouseHeld_, drawable);
         if (ui_) ui_->QueuePointer({PointerPhase::Move, kMousePointerId, {e.x, e.y}});
         break;
       case WindowEventType::FingerDown:
@@ -105,6 +112,15 @@ void WindowInput::OnInput() {
                                    : e.type == WindowEventType::FingerUp ? PointerPhase::Up
                                                                           : PointerPhase::Move;
         const glm::vec2 at(e.x * drawable.x, e.y * drawable.y);
+        // The first finger down is the primary pointer until it lifts.
+        if (phase == PointerPhase::Down && !fingerHeld_) {
+          fingerHeld_ = true;
+          primaryFinger_ = e.fingerId;
+        }
+        if (fingerHeld_ && e.fingerId == primaryFinger_) {
+          Input::SetPointer(at, phase != PointerPhase::Up, drawable);
+          if (phase == PointerPhase::Up) fingerHeld_ = false;
+        }
         ui_->QueuePointer({phase, e.fingerId, at});
         if (phase == PointerPhase::Down && onWorldPress && !ui_->Raycast(at)) onWorldPress(at);
         break;

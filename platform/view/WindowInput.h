@@ -7,6 +7,7 @@
 
 #include <glm/vec2.hpp>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +48,9 @@ private:
   glm::vec2 leftStick_{0.0f};
   glm::vec2 pointerAt_{0.0f}; // where the driver's pointer is
   bool pointerHeld_ = false;
+  bool mouseHeld_ = false;
+  bool fingerHeld_ = false;
+  int64_t primaryFinger_ = 0;
 };
 
 } // namespace fw

@@ -35,6 +35,21 @@ TEST_F(InputTest, KeysGoDownHoldAndGoUpFrameByFrame) {
   EXPECT_FALSE(Input::GetKey("Space"));
 }
 
+TEST_F(InputTest, ThePointerIsHeldAndMovesFrameByFrame) {
+  Input::SetPointer({100.0f, 50.0f}, true, {1280.0f, 720.0f});
+  EXPECT_FALSE(Input::PointerHeld()) << "reports reach the game at the start of the next frame";
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerHeld());
+  EXPECT_TRUE(Input::PointerMoved());
+  EXPECT_EQ(Input::PointerPosition(), glm::vec2(100.0f, 50.0f));
+  Input::BeginFrame();
+  EXPECT_FALSE(Input::PointerMoved()) << "held still";
+  Input::SetPointer({120.0f, 50.0f}, false, {1280.0f, 720.0f});
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerMoved());
+  EXPECT_FALSE(Input::PointerHeld());
+}
+
 TEST_F(InputTest, TiltComesFromTheScriptThenKeysThenTheGamepad) {
   Input::SetGamepadStick({0.4f, 0.0f});
   EXPECT_FLOAT_EQ(Input::Tilt(), 0.4f);

@@ -52,6 +52,29 @@ TEST(CameraTest, ScreenRayPassesThroughTheProjectedPoint) {
   }
 }
 
+TEST(CameraTest, AnOrthographicCameraMapsPixelsToThePlaneWithoutPerspective) {
+  Engine e;
+  GameObject& o = e.CreateObject("Camera");
+  o.transform().SetLocalPosition({1.0f, 2.0f, 10.0f});
+  o.transform().SetEulerAngles({0.0f, 180.0f, 0.0f});  // looking down -Z at the plane z = 0
+  Camera& cam = o.AddComponent<Camera>();
+  cam.orthographic = true;
+  cam.orthographicSize = 6.0f;
+  const glm::vec2 screen(1280.0f, 720.0f);
+  EXPECT_NEAR(cam.ScreenPointToPlaneZ({640.0f, 360.0f}, screen)->x, 1.0f, 1e-4f);
+  // 6 units from the middle to the top edge, whatever the depth; +X to the right, +Y up.
+  const glm::vec3 top = *cam.ScreenPointToPlaneZ({640.0f, 0.0f}, screen);
+  EXPECT_NEAR(top.y, 8.0f, 1e-3f);
+  const glm::vec3 right = *cam.ScreenPointToPlaneZ({1280.0f, 360.0f}, screen);
+  EXPECT_NEAR(right.x, 1.0f + 6.0f * 16.0f / 9.0f, 1e-3f);
+  for (float z : {0.0f, -3.0f}) {
+    auto p = cam.WorldToScreenPoint({2.0f, 3.0f, z}, screen);
+    ASSERT_TRUE(p.has_value());
+    EXPECT_NEAR(p->x, 640.0f + 60.0f, 0.01f) << "no perspective: depth does not move a point";
+    EXPECT_NEAR(p->y, 360.0f - 60.0f, 0.01f);
+  }
+}
+
 TEST(MeshRendererTest, TheFarModelIsDrawnOnlyBeyondItsDistanceFromTheMainCamera) {
   Engine e;
   GameObject& o = e.CreateObject("Tile");
