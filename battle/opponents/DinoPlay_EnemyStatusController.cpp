@@ -8,6 +8,7 @@
 #include "channel/Powerful.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/ChangeNumberToUnit.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
@@ -61,10 +62,13 @@ double DinoPlay_EnemyStatusController::SkillHitDamage() const {
 }
 
 void DinoPlay_EnemyStatusController::Die() {
-  StaticStatus_Game::nowGold += rewardGold;
-  StaticStatus_Game::nowGem += rewardGem;
-  StaticStatus_Player::NowPlayer.nowExp += rewardExp;
-  StaticDinoPlay_CharacterStatusController::KillEnemy();
+  {
+    fw::StoreTransaction reward;  // gold, experience and the levels they make are saved together
+    StaticStatus_Game::nowGold += rewardGold;
+    StaticStatus_Game::nowGem += rewardGem;
+    StaticStatus_Player::NowPlayer.nowExp += rewardExp;
+    StaticDinoPlay_CharacterStatusController::KillEnemy();
+  }
   RemoveMiniMapMarker();
   StaticDinoPlay_SpawnEnemyAndBossController::EnenmyDie();
   enemyController.Call(&DinoPlay_EnemyController::SetDieAnimation);

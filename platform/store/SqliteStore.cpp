@@ -326,6 +326,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
 }
 
 SqliteStore::~SqliteStore() {
+  // A transaction still open here was never ended: it is not saved.
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* statement : {upsert_, select_, deleteAll_, list_}) sqlite3_finalize(statement);
   // The last connection to close folds the write-ahead log back into the file and removes it.
   sqlite3_close(db_);
@@ -338,9 +340,31 @@ void SqliteStore::ReportOnce(const std::string& what) const {
                what.c_str());
 }
 
+bool SqliteStore::RunStatement(sqlite3_stmt* statement, std::string* failure) {
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  *failure = Reason(db_, rc);
+  return false;
+}
+
+void SqliteStore::Remember(StoredEntry entry) {
+  std::string key = entry.key;
+  transactionWrites_.insert_or_assign(std::move(key), std::move(entry));
+}
+
 void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue, float floatValue,
                         std::string_view text) {
+  StoredEntry entry{std::string(key), kind, 0, 0.0f, {}};
+  if (kind == StoredKind::Int) entry.intValue = intValue;
+  if (kind == StoredKind::Float) entry.floatValue = floatValue;
+  if (kind == StoredKind::Text) entry.textValue = std::string(text);
+
   std::string failure;
+  if (transactionDepth_ > 0 && !transactionFailure_.empty()) {
+    Remember(std::move(entry)); // the device already refused this transaction: it is kept in memory whole
+    return;
+  }
+  bool saved = false;
   {
     StatementUse use(upsert_);
     BindKey(upsert_, key);
@@ -350,10 +374,13 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
     case StoredKind::Float: sqlite3_bind_double(upsert_, 3, static_cast<double>(floatValue)); break;
     case StoredKind::Text: BindText(upsert_, 3, text); break;
     }
-    int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) failure = Reason(db_, rc);
+    saved = RunStatement(upsert_, &failure);
   }
-  const bool saved = failure.empty();
+  if (transactionDepth_ > 0) {
+    if (!saved) transactionFailure_ = "cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure;
+    Remember(std::move(entry));
+    return;
+  }
   if (!saved) {
     saveFailed_ = true;
     ReportOnce("cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure +
@@ -361,15 +388,62 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
   }
   // While an erase-all is unsaved, the file's older entries stay hidden, so this value is kept in memory too.
   if (!saved || unsavedClear_) {
-    StoredEntry entry{std::string(key), kind, 0, 0.0f, {}};
-    if (kind == StoredKind::Int) entry.intValue = intValue;
-    if (kind == StoredKind::Float) entry.floatValue = floatValue;
-    if (kind == StoredKind::Text) entry.textValue = std::string(text);
     unsaved_.insert_or_assign(entry.key, std::move(entry));
   } else if (!unsaved_.empty()) {
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) unsaved_.erase(it);
   }
+}
+
+void SqliteStore::BeginTransaction() {
+  if (transactionDepth_++ > 0) return;
+  transactionWrites_.clear();
+  transactionClear_ = false;
+  transactionUndo_ = false;
+  transactionFailure_.clear();
+  // IMMEDIATE takes the write lock now, so no other writer can make the commit fail half-way.
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) transactionFailure_ = "cannot start saving to " + path_ + ": " + Reason(db_, rc);
+}
+
+bool SqliteStore::EndTransaction(bool commit) {
+  if (transactionDepth_ == 0) return true;
+  transactionUndo_ = transactionUndo_ || !commit;
+  if (--transactionDepth_ > 0) return true;
+
+  if (!transactionUndo_ && transactionFailure_.empty()) {
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) transactionFailure_ = "cannot save to " + path_ + ": " + Reason(db_, rc);
+  }
+  // Some errors end the transaction by themselves; whatever is still open is undone.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  auto writes = std::move(transactionWrites_);
+  transactionWrites_.clear();
+  const bool clear = transactionClear_;
+  transactionClear_ = false;
+  if (transactionUndo_) return true;
+
+  const bool saved = transactionFailure_.empty();
+  if (!saved) {
+    saveFailed_ = true;
+    std::string keys;
+    for (const auto& [key, entry] : writes) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    ReportOnce(transactionFailure_ + (keys.empty() ? "" : " (a change of " + keys + ")") +
+               "; changes that cannot be saved are kept only until the program ends");
+  }
+  if (clear) {
+    unsaved_.clear();
+    unsavedClear_ = !saved;
+  }
+  for (auto& [key, entry] : writes) {
+    if (!saved || unsavedClear_) {
+      unsaved_.insert_or_assign(key, std::move(entry));
+    } else {
+      auto it = unsaved_.find(key);
+      if (it != unsaved_.end()) unsaved_.erase(it);
+    }
+  }
+  return saved;
 }
 
 bool SqliteStore::FindOnDisk(std::string_view key, StoredEntry* entry) const {
@@ -382,6 +456,14 @@ bool SqliteStore::FindOnDisk(std::string_view key, StoredEntry* entry) const {
 }
 
 bool SqliteStore::Find(std::string_view key, StoredEntry* entry) const {
+  if (transactionDepth_ > 0) {
+    auto it = transactionWrites_.find(key);
+    if (it != transactionWrites_.end()) {
+      *entry = it->second;
+      return true;
+    }
+    if (transactionClear_) return false;
+  }
   if (!unsaved_.empty()) {
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) {
@@ -423,10 +505,18 @@ bool SqliteStore::HasKey(std::string_view key) const {
 
 void SqliteStore::DeleteAll() {
   std::string failure;
+  if (transactionDepth_ > 0) {
+    transactionWrites_.clear();
+    transactionClear_ = true;
+    if (transactionFailure_.empty()) {
+      StatementUse use(deleteAll_);
+      if (!RunStatement(deleteAll_, &failure)) transactionFailure_ = "cannot erase the store " + path_ + ": " + failure;
+    }
+    return;
+  }
   {
     StatementUse use(deleteAll_);
-    int rc = sqlite3_step(deleteAll_);
-    if (rc != SQLITE_DONE) failure = Reason(db_, rc);
+    RunStatement(deleteAll_, &failure);
   }
   unsaved_.clear();
   unsavedClear_ = !failure.empty();
@@ -452,6 +542,10 @@ std::vector<StoredEntry> SqliteStore::List() const {
     if (rc != SQLITE_DONE) ReportOnce("cannot read " + path_ + ": " + Reason(db_, rc) + "; the list is incomplete");
   }
   for (const auto& [key, entry] : unsaved_) merged.insert_or_assign(key, entry);
+  if (transactionDepth_ > 0) {
+    if (transactionClear_) merged.clear();
+    for (const auto& [key, entry] : transactionWrites_) merged.insert_or_assign(key, entry);
+  }
   std::vector<StoredEntry> out;
   out.reserve(merged.size());
   for (auto& [key, entry] : merged) out.push_back(std::move(entry));

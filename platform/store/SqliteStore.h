@@ -2,13 +2,16 @@
 //
 // Every write is one committed statement (autocommit) in a write-ahead-log journal with synchronous=FULL, so
 // the value is on the device when the call returns; nothing needs flushing and a killed process loses no
-// completed write. Reads go to the file every time, so a change made by `fenwold store set` while the game
+// completed write. Inside a transaction (BeginTransaction ... EndTransaction, see StoreTransaction.h) the
+// writes are one SQLite transaction (BEGIN IMMEDIATE ... COMMIT), on the device together when the outermost
+// one ends. Reads go to the file every time, so a change made by `fenwold store set` while the game
 // runs is seen at the next read.
 //
 // A write the device refuses (disk full, read-only file) is reported once on standard error
 // ("fenwold: store: ...") and never reaches the game as an exception. The refused value is kept in memory for
 // the rest of the run, so the game keeps reading what it wrote; it is lost when the program ends. Later writes
-// are still tried on the file.
+// are still tried on the file. A transaction that fails anywhere (its start, a write, its commit) is rolled
+// back whole and every value it wrote is kept in memory the same way.
 //
 // One thread only (the game loop); a second process may use the same file at the same time.
 #pragma once
@@ -50,6 +53,8 @@ public:
   void DeleteAll() override;
   std::vector<StoredEntry> List() const override;
   bool SaveFailed() const override { return saveFailed_; }
+  void BeginTransaction() override;
+  bool EndTransaction(bool commit) override;
 
   const std::string& path() const { return path_; }
 
@@ -62,6 +67,9 @@ private:
   bool Find(std::string_view key, StoredEntry* entry) const;
   bool FindOnDisk(std::string_view key, StoredEntry* entry) const;
   void ReportOnce(const std::string& what) const;
+  // Keeps `entry` as the newest value of its key in the open transaction.
+  void Remember(StoredEntry entry);
+  bool RunStatement(sqlite3_stmt* statement, std::string* failure);
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -76,6 +84,14 @@ private:
   bool unsavedClear_ = false;
   bool saveFailed_ = false;
   mutable bool reported_ = false;
+
+  // The open transaction: its depth, every value it wrote (newest per key; `transactionClear_` when it
+  // erased everything first), and why the device refused it, if it did (its later writes then stay in memory).
+  int transactionDepth_ = 0;
+  std::map<std::string, StoredEntry, std::less<>> transactionWrites_;
+  bool transactionClear_ = false;
+  bool transactionUndo_ = false;
+  std::string transactionFailure_;
 };
 
 } // namespace fw
