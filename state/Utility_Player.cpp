@@ -62,7 +62,8 @@ void Utility_Player::CheckExpLevelUp() {
     player.maxExp = DinoEquationFormula::DF_Player::MaxExp(player.nowLevel);
   }
   RefreshBaseFigures();
-  if (player.nowLevel >= player.maxLevel) player.nowExp = 0.0;
+  // Written only when there is experience to drop, so a start at the top level rewrites nothing.
+  if (player.nowLevel >= player.maxLevel && player.nowExp != 0.0) player.nowExp = 0.0;
 }
 
 void Utility_Player::CalculatePlayerAbility(std::string_view abilityName) {
