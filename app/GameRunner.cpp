@@ -28,6 +28,7 @@
 #include "platform/store/StoreTool.h"
 
 #include <csignal>
+#include <cstdlib>
 #include <random>
 #include <chrono>
 #include <thread>
@@ -43,10 +44,11 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void OnSignal(int) { interrupted = 1; }
 
-std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath) {
+std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath,
+                                           fw::SqliteStore::IfMissing ifMissing = fw::SqliteStore::IfMissing::Create) {
   const std::string path = fw::ResolveStorePath(commandLinePath);
   std::string error;
-  auto store = fw::SqliteStore::Open(path, &error);
+  auto store = fw::SqliteStore::Open(path, &error, ifMissing);
   if (!store) fw::LogError("store", error);
   return store;
 }
@@ -73,8 +75,14 @@ void RegisterWorldTaps(Presentation* presentation) {
 
 int RunStoreCommand(const std::vector<std::string>& argsAfterStore) {
   StoreToolArgs args = SplitStoreToolArgs(argsAfterStore);
-  auto store = OpenStore(args.storePath);
-  if (!store) return 2;
+  if (!args.error.empty()) {
+    std::cerr << "fenwold store: " << args.error;
+    return 2;
+  }
+  // Looking creates nothing: a missing store is reported, not made.
+  const bool looks = !args.verbArgs.empty() && (args.verbArgs[0] == "list" || args.verbArgs[0] == "get");
+  auto store = OpenStore(args.storePath, looks ? fw::SqliteStore::IfMissing::Fail : fw::SqliteStore::IfMissing::Create);
+  if (!store) return looks ? 1 : 2;
   return fw::RunStoreTool(args.verbArgs, *store, std::cout, std::cerr);
 }
 
@@ -86,7 +94,11 @@ int RunGame(const Options& options) {
 
   std::string error;
   const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
-  if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
+  // A file named by --settings or $FENWOLD_SETTINGS must exist; only the game's own may be missing.
+  const char* settingsVariable = std::getenv("FENWOLD_SETTINGS");
+  const bool settingsNamed = !options.settingsPath.empty() || (settingsVariable && *settingsVariable);
+  if (!LoadGameSettings(settingsPath, settingsNamed, options.channel, &error)) {
+    if (options.settingsPath.empty() && settingsNamed) error += " (named by FENWOLD_SETTINGS)";
     fw::LogError("settings", error);
     return 2;
   }

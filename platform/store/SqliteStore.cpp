@@ -252,12 +252,24 @@ Verdict Inspect(const std::string& path, std::string* reason) {
 
 } // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error, IfMissing ifMissing) {
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
     return std::unique_ptr<SqliteStore>();
   };
   if (path.empty()) return fail("no store path given");
+  if (ifMissing == IfMissing::Fail) {
+    struct stat info;
+    if (!Exists(path, &info)) return fail("there is no store at " + path + ": nothing has been saved there yet");
+    std::string reason;
+    switch (Inspect(path, &reason)) {
+    case Verdict::Good: break;
+    case Verdict::Empty: return fail(path + " holds no saved progress yet");
+    case Verdict::NotOurs:
+      return fail(path + " is not a readable store (" + reason + "); the game moves it aside when it starts");
+    case Verdict::Error: return fail(reason);
+    }
+  }
 
   namespace fs = std::filesystem;
   const fs::path folder = fs::path(path).parent_path();

@@ -36,7 +36,12 @@ public:
   // on standard error says where it went, and a new empty store is started. Nothing is overwritten or deleted.
   // On failure (a folder that cannot be made or written, a file that cannot be judged or moved) returns nullptr
   // and sets *error (when not null) to one line naming the path and the reason; the file is left as it was.
-  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error);
+  //
+  // With IfMissing::Fail (tools that only look) nothing is created, moved or set up: a missing file, a file
+  // that is not a readable store and an empty file are failures, reported the same way.
+  enum class IfMissing { Create, Fail };
+  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error,
+                                           IfMissing ifMissing = IfMissing::Create);
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
