@@ -13,6 +13,7 @@
 #include "app/StateDump.h"
 #include "bot/Autopilot.h"
 #include "channel/RewardNode.h"
+#include "channel/SaveFailedNotice.h"
 #include "content/Scenes.h"
 #include "platform/automation/ScriptRunner.h"
 #include "platform/core/Engine.h"
@@ -178,6 +179,7 @@ int RunGame(const Options& options) {
     RegisterWorldTaps(presentation.get());
     RegisterStateDump();
     RewardNode::Create(engine);
+    SaveFailedNotice::Create(engine);
     engine.LoadSceneNow(firstScene);
     if (script) script->Step(); // commands before the first frame
 

@@ -115,6 +115,20 @@ std::string Reason(sqlite3* db, int rc) {
   return reason;
 }
 
+// Why a write failed, with what the player can do about it.
+std::string WriteFailure(sqlite3* db, int rc) {
+  const std::string reason = Reason(db, rc);
+  const int primary = rc & 0xff;
+  const int systemError = db ? sqlite3_system_errno(db) : 0;
+  if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+    return reason + " - free some space on that disk so that later changes can be saved";
+  if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+    return reason + " - make the store file and its folder writable again so that later changes can be saved";
+  // A write past a size limit, or to a failing disk, comes back as a plain I/O error.
+  return reason + " - check that the disk the store is on has free space and works, so that later changes can be "
+                  "saved";
+}
+
 // Runs a one-row query; *out gets its first column. Returns the SQLite result code.
 int QueryOne(sqlite3* db, const char* sql, std::string* out) {
   sqlite3_stmt* statement = nullptr;
@@ -250,6 +264,37 @@ Verdict Inspect(const std::string& path, std::string* reason) {
   return verdict;
 }
 
+constexpr const char* kElsewhere = ", or choose another store with --store PATH";
+
+// SQLite's words for a store it may not write mislead ("attempt to write a readonly database" for a folder it
+// cannot add its log to, "No such file or directory" for a file it may not create), so the file and its
+// folder are checked first, and the message says which one stands in the way and what to do.
+std::string NotWritable(const std::string& path, const std::string& folder) {
+  const std::string where = folder.empty() ? "." : folder;
+  struct stat info;
+  const bool exists = Exists(path, &info);
+  if (exists && S_ISREG(info.st_mode)) {
+    if (access(path.c_str(), R_OK) != 0)
+      return "cannot read the store " + path + ": " + std::strerror(errno) +
+             "; give yourself read and write access to it (chmod u+rw " + path + ")" + kElsewhere;
+    if (access(path.c_str(), W_OK) != 0) {
+      if (errno == EROFS)
+        return "cannot use the store " + path +
+               ": it is on a read-only file system; copy it to a writable place and choose it with --store PATH";
+      return "cannot use the store " + path + ": the file is read-only for you; make it writable (chmod u+w " +
+             path + ")" + kElsewhere;
+    }
+  }
+  if (access(where.c_str(), W_OK | X_OK) != 0) {
+    const bool readOnlySystem = errno == EROFS;
+    return (exists ? "cannot use the store " : "cannot create the store ") + path + ": the folder " + where +
+           (readOnlySystem ? " is on a read-only file system" : " is read-only for you") +
+           (exists ? " (the store writes its journal next to its file)" : "") + "; make the folder writable" +
+           kElsewhere;
+  }
+  return "";
+}
+
 } // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error, IfMissing ifMissing) {
@@ -258,9 +303,11 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     return std::unique_ptr<SqliteStore>();
   };
   if (path.empty()) return fail("no store path given");
+  namespace fs = std::filesystem;
   if (ifMissing == IfMissing::Fail) {
     struct stat info;
     if (!Exists(path, &info)) return fail("there is no store at " + path + ": nothing has been saved there yet");
+    if (std::string why = NotWritable(path, fs::path(path).parent_path().string()); !why.empty()) return fail(why);
     std::string reason;
     switch (Inspect(path, &reason)) {
     case Verdict::Good: break;
@@ -271,14 +318,16 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
     }
   }
 
-  namespace fs = std::filesystem;
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail("cannot create the folder " + folder.string() + " for the store: " + ec.message());
+    if (ec)
+      return fail("cannot create the folder " + folder.string() + " for the store: " + ec.message() +
+                  "; make the folder above it writable" + kElsewhere);
     if (!fs::is_directory(folder, ec)) return fail(folder.string() + " is not a folder");
   }
+  if (std::string why = NotWritable(path, folder.string()); !why.empty()) return fail(why);
 
   std::string reason;
   std::string movedTo;
@@ -355,7 +404,7 @@ void SqliteStore::ReportOnce(const std::string& what) const {
 bool SqliteStore::RunStatement(sqlite3_stmt* statement, std::string* failure) {
   int rc = sqlite3_step(statement);
   if (rc == SQLITE_DONE) return true;
-  *failure = Reason(db_, rc);
+  *failure = WriteFailure(db_, rc);
   return false;
 }
 
@@ -415,7 +464,7 @@ void SqliteStore::BeginTransaction() {
   transactionFailure_.clear();
   // IMMEDIATE takes the write lock now, so no other writer can make the commit fail half-way.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) transactionFailure_ = "cannot start saving to " + path_ + ": " + Reason(db_, rc);
+  if (rc != SQLITE_OK) transactionFailure_ = "cannot start saving to " + path_ + ": " + WriteFailure(db_, rc);
 }
 
 bool SqliteStore::EndTransaction(bool commit) {
@@ -425,7 +474,7 @@ bool SqliteStore::EndTransaction(bool commit) {
 
   if (!transactionUndo_ && transactionFailure_.empty()) {
     int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) transactionFailure_ = "cannot save to " + path_ + ": " + Reason(db_, rc);
+    if (rc != SQLITE_OK) transactionFailure_ = "cannot save to " + path_ + ": " + WriteFailure(db_, rc);
   }
   // Some errors end the transaction by themselves; whatever is still open is undone.
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
