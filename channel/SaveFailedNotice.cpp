@@ -15,7 +15,7 @@ SaveFailedNotice& SaveFailedNotice::Create(fw::Engine& engine) {
   SaveFailedNotice& notice = root.AddComponent<SaveFailedNotice>();
 
   fw::GameObject& strip = engine.CreateObject("Strip", &root);
-  strip.AddComponent<fw::UiRect>().Place({0.5f, 0.0f}, {900.0f, 40.0f}, {0.0f, 24.0f});
+  strip.AddComponent<fw::UiRect>().Place({0.5f, 1.0f}, {600.0f, 54.0f}, {0.0f, -12.0f});
   fw::Image& background = strip.AddComponent<fw::Image>();
   background.color = {0.55f, 0.08f, 0.05f, 0.88f};
   background.raycastTarget = false;
@@ -23,7 +23,7 @@ SaveFailedNotice& SaveFailedNotice::Create(fw::Engine& engine) {
   text.AddComponent<fw::UiRect>().Stretch(6.0f);
   fw::Text& label = text.AddComponent<fw::Text>();
   label.text = kText;
-  label.fontSize = 20.0f;
+  label.fontSize = 18.0f;
   label.color = {1.0f, 0.97f, 0.88f, 1.0f};
   label.alignment = fw::TextAnchor::MiddleCenter;
   strip.SetActive(false);

@@ -1,5 +1,5 @@
 // The on-screen word that progress is not being saved: once the store has refused a write (a full disk, a
-// file that became read-only), a small strip at the top of the screen says so over every scene for the rest
+// file that became read-only), a small strip along the bottom of the screen says so over every scene for the rest
 // of the run. Standard error has the store's own message with the file and the reason; the strip tells the
 // player, who may never see that.
 //
@@ -11,7 +11,7 @@
 
 class SaveFailedNotice : public fw::Behaviour<SaveFailedNotice> {
 public:
-  static constexpr const char* kText = "进度无法保存 · Progress is not being saved: the disk is full or cannot be written";
+  static constexpr const char* kText = "进度无法保存 · Progress is not being saved\nthe disk is full or cannot be written";
   static constexpr int kSortOrder = 30000;  // above every scene's canvases
 
   // Creates the notice object with its hidden strip (call once, at start-up).

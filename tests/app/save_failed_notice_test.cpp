@@ -19,7 +19,7 @@ constexpr const char* kNotice = "SaveFailedNotice/Strip/Text";
 bool ShowsNotice(const json& dump) {
   for (const json& label : dump["ui"]["labels"])
     if (label["path"] == kNotice)
-      return label["text"] == "进度无法保存 · Progress is not being saved: the disk is full or cannot be written";
+      return label["text"] == "进度无法保存 · Progress is not being saved\nthe disk is full or cannot be written";
   return false;
 }
 
