@@ -421,7 +421,7 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
   if (kind == StoredKind::Text) entry.textValue = std::string(text);
 
   std::string failure;
-  if (transactionDepth_ > 0 && !transactionFailure_.empty()) {
+  if (transactionDepth_ > 0 && !BeginOnFile()) {
     Remember(std::move(entry)); // the device already refused this transaction: it is kept in memory whole
     return;
   }
@@ -462,9 +462,16 @@ void SqliteStore::BeginTransaction() {
   transactionClear_ = false;
   transactionUndo_ = false;
   transactionFailure_.clear();
+  transactionBegun_ = false; // begun at its first write, so a scope that writes nothing takes no lock
+}
+
+bool SqliteStore::BeginOnFile() {
+  if (transactionBegun_) return transactionFailure_.empty();
+  transactionBegun_ = true;
   // IMMEDIATE takes the write lock now, so no other writer can make the commit fail half-way.
   int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) transactionFailure_ = "cannot start saving to " + path_ + ": " + WriteFailure(db_, rc);
+  return transactionFailure_.empty();
 }
 
 bool SqliteStore::EndTransaction(bool commit) {
@@ -472,7 +479,7 @@ bool SqliteStore::EndTransaction(bool commit) {
   transactionUndo_ = transactionUndo_ || !commit;
   if (--transactionDepth_ > 0) return true;
 
-  if (!transactionUndo_ && transactionFailure_.empty()) {
+  if (!transactionUndo_ && transactionBegun_ && transactionFailure_.empty()) {
     int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) transactionFailure_ = "cannot save to " + path_ + ": " + WriteFailure(db_, rc);
   }
@@ -569,7 +576,7 @@ void SqliteStore::DeleteAll() {
   if (transactionDepth_ > 0) {
     transactionWrites_.clear();
     transactionClear_ = true;
-    if (transactionFailure_.empty()) {
+    if (BeginOnFile()) {
       StatementUse use(deleteAll_);
       if (!RunStatement(deleteAll_, &failure)) transactionFailure_ = "cannot erase the store " + path_ + ": " + failure;
     }

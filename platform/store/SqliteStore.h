@@ -75,6 +75,8 @@ private:
   // Keeps `entry` as the newest value of its key in the open transaction.
   void Remember(StoredEntry entry);
   bool RunStatement(sqlite3_stmt* statement, std::string* failure);
+  // Starts the open transaction on the file at its first write; false once the device has refused it.
+  bool BeginOnFile();
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -96,6 +98,7 @@ private:
   std::map<std::string, StoredEntry, std::less<>> transactionWrites_;
   bool transactionClear_ = false;
   bool transactionUndo_ = false;
+  bool transactionBegun_ = false;
   std::string transactionFailure_;
 };
 

@@ -10,8 +10,8 @@
 //
 // Scopes nest: an action that calls another action (a kill that levels the player up) saves once, at the
 // end of the outermost scope. Reads inside the scope see the writes made so far. A scope left by an exception
-// undoes its writes. Keep a scope to one action on one frame: it holds the store's write lock while it lives,
-// so another program writing the same store waits.
+// undoes its writes. Keep a scope to one action on one frame: from its first write to its end it holds the
+// store's write lock, so another program writing the same store waits.
 #pragma once
 
 #include "platform/store/KeyValueStore.h"

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <signal.h>
 #include <stdexcept>
 #include <sys/resource.h>
@@ -52,6 +53,27 @@ TEST(StoreTransaction, NestedScopesReachTheFileTogetherWhenTheOutermostEnds) {
   // Outside a scope every write is saved at once again.
   game->SetInt("NowPlayer.nowLevel", 3);
   EXPECT_EQ(other->GetInt("NowPlayer.nowLevel"), 3);
+}
+
+// Home start and every kill open a scope whether or not a level is gained: a scope that only reads must not
+// wait for, or fail on, another program writing the same store.
+TEST(StoreTransaction, AScopeThatWritesNothingTakesNoLock) {
+  ScratchFolder folder;
+  const std::string path = folder / "progress.db";
+  auto game = OpenOrFail(path);
+  auto tool = OpenOrFail(path);
+  ASSERT_TRUE(game && tool);
+  tool->BeginTransaction();
+  tool->SetInt("NowPlayer.nowLevel", 4); // holds the write lock until it ends
+  const auto start = std::chrono::steady_clock::now();
+  {
+    fw::StoreTransaction readOnly(*game);
+    EXPECT_EQ(game->GetInt("NowPlayer.nowLevel", 1), 1);
+  }
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000)) << "it waited for the lock";
+  EXPECT_FALSE(game->SaveFailed());
+  EXPECT_TRUE(tool->EndTransaction(true));
+  EXPECT_EQ(game->GetInt("NowPlayer.nowLevel", 1), 4);
 }
 
 TEST(StoreTransaction, AScopeLeftByAnExceptionUndoesItsWrites) {
