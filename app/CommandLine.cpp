@@ -7,7 +7,24 @@
 
 namespace app {
 
+namespace {
+
+// An empty store path would quietly open the default store, which is the player's real progress.
+constexpr const char* kEmptyStorePath =
+    "--store: the path is empty; name a store file, or leave --store out to use the default store\n";
+
+bool NamesAnEmptyStore(const std::vector<std::string>& args, size_t i) {
+  return args[i] == "--store=" || (args[i] == "--store" && i + 1 < args.size() && args[i + 1].empty());
+}
+
+} // namespace
+
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string* error, std::string* help) {
+  for (size_t i = 0; i < args.size(); ++i)
+    if (NamesAnEmptyStore(args, i)) {
+      *error = kEmptyStorePath;
+      return std::nullopt;
+    }
   Options o;
   // No description above the usage line: the help starts with "Usage: fenwold [OPTIONS]".
   CLI::App cli{"", "fenwold"};
@@ -90,6 +107,14 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 StoreToolArgs SplitStoreToolArgs(const std::vector<std::string>& args) {
   StoreToolArgs out;
   for (size_t i = 0; i < args.size(); ++i) {
+    if (NamesAnEmptyStore(args, i)) {
+      out.error = kEmptyStorePath;
+      return out;
+    }
+    if (args[i] == "--store" && i + 1 == args.size()) {
+      out.error = "--store: a path must follow it\n";
+      return out;
+    }
     if (args[i] == "--store" && i + 1 < args.size()) {
       out.storePath = args[++i];
     } else if (args[i].rfind("--store=", 0) == 0) {

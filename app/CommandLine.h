@@ -40,6 +40,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
 struct StoreToolArgs {
   std::string storePath;
   std::vector<std::string> verbArgs;
+  std::string error; // not empty: a bad --store (empty, or without its path)
 };
 StoreToolArgs SplitStoreToolArgs(const std::vector<std::string>& args);
 

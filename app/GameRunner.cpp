@@ -15,6 +15,7 @@
 #include "bot/Autopilot.h"
 #include "channel/Health.h"
 #include "channel/RewardNode.h"
+#include "channel/SaveFailedNotice.h"
 #include "content/Scenes.h"
 #include "content/scenes/HealthScene.h"
 #include "platform/automation/ScriptRunner.h"
@@ -52,10 +53,11 @@ namespace {
 volatile std::sig_atomic_t interrupted = 0;
 void OnSignal(int) { interrupted = 1; }
 
-std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath) {
+std::unique_ptr<fw::SqliteStore> OpenStore(const std::string& commandLinePath,
+                                           fw::SqliteStore::IfMissing ifMissing = fw::SqliteStore::IfMissing::Create) {
   const std::string path = fw::ResolveStorePath(commandLinePath);
   std::string error;
-  auto store = fw::SqliteStore::Open(path, &error);
+  auto store = fw::SqliteStore::Open(path, &error, ifMissing);
   if (!store) fw::LogError("store", error);
   return store;
 }
@@ -124,8 +126,14 @@ void PinClockToFrames(fw::TimePoint start) {
 
 int RunStoreCommand(const std::vector<std::string>& argsAfterStore) {
   StoreToolArgs args = SplitStoreToolArgs(argsAfterStore);
-  auto store = OpenStore(args.storePath);
-  if (!store) return 2;
+  if (!args.error.empty()) {
+    std::cerr << "fenwold store: " << args.error;
+    return 2;
+  }
+  // Looking creates nothing: a missing store is reported, not made.
+  const bool looks = !args.verbArgs.empty() && (args.verbArgs[0] == "list" || args.verbArgs[0] == "get");
+  auto store = OpenStore(args.storePath, looks ? fw::SqliteStore::IfMissing::Fail : fw::SqliteStore::IfMissing::Create);
+  if (!store) return looks ? 1 : 2;
   return fw::RunStoreTool(args.verbArgs, *store, std::cout, std::cerr);
 }
 
@@ -172,7 +180,11 @@ int RunGame(const Options& givenOptions) {
     if (options.lang.empty()) options.lang = header.lang;
   }
   const std::string settingsPath = options.settingsPath.empty() ? DefaultSettingsPath() : options.settingsPath;
-  if (!LoadGameSettings(settingsPath, !options.settingsPath.empty(), options.channel, &error)) {
+  // A file named by --settings or $FENWOLD_SETTINGS must exist; only the game's own may be missing.
+  const char* settingsVariable = std::getenv("FENWOLD_SETTINGS");
+  const bool settingsNamed = !options.settingsPath.empty() || (settingsVariable && *settingsVariable);
+  if (!LoadGameSettings(settingsPath, settingsNamed, options.channel, &error)) {
+    if (options.settingsPath.empty() && settingsNamed) error += " (named by FENWOLD_SETTINGS)";
     fw::LogError("settings", error);
     return 2;
   }
@@ -296,6 +308,7 @@ int RunGame(const Options& givenOptions) {
     RegisterWorldTaps(presentation.get());
     RegisterStateDump();
     RewardNode::Create(engine);
+    SaveFailedNotice::Create(engine);
     engine.LoadSceneNow(firstScene);
     // A notice scene with nothing to show hands over before the first frame.
     engine.LoadRequestedSceneNow();

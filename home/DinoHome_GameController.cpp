@@ -7,6 +7,7 @@
 #include "platform/os/ApplicationFlags.h"
 #include "platform/os/LocalDateTime.h"
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/ChangeNumberToUnit.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
@@ -73,6 +74,8 @@ void DinoHome_GameController::Start() {
 
 void DinoHome_GameController::SetStatusFirtPlay() {
   if (fw::Store().GetInt("checkFirstPlayGame", 0) != 0) return;
+  // The new profile is saved whole or not at all: a profile cut short would not be set up again.
+  fw::StoreTransaction newProfile;
   auto& player = StaticStatus_Player::NowPlayer;
   StaticStatus_Game::nowGem = 0.0;
   player.nowCharacterIndex = 0;

@@ -3,6 +3,7 @@
 #include "channel/Constant.h"
 #include "home/DinoHome_BackgroundMusic.h"
 #include "home/DinoHome_Sound.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/core/Engine.h"
 #include "platform/os/OpenAddress.h"
 #include "platform/ui/Toggle.h"
@@ -37,6 +38,7 @@ void DinoHome_SettingButtonController_Label::SetLabel() {
 void DinoHome_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
   const fw::Toggle* t = toggle_BG.get();
   const bool muted = !(t ? t->isOn() : newToggle);
+  fw::StoreTransaction change;  // the switch and the settings panels' copies
   StaticStatus_Game::isMuteBG = muted;
   BG_sound.Call(&DinoHome_BackgroundMusic::SetMute, muted);
   Utility_SoundSetting::StoreCopies();
@@ -45,6 +47,7 @@ void DinoHome_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
 void DinoHome_SettingButtonController_Label::CheckSFX_Toggle(bool newToggle) {
   const fw::Toggle* t = toggle_SFX.get();
   const bool muted = !(t ? t->isOn() : newToggle);
+  fw::StoreTransaction change;  // the switch and the settings panels' copies
   StaticStatus_Game::isMuteSFX = muted;
   fw::GlobalAudio().SetListenerPause(muted);
   Utility_SoundSetting::StoreCopies();

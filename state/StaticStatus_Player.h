@@ -20,6 +20,10 @@
 #include <string>
 
 struct StaticStatus_Player {
+  // The highest player and ability level any rule writes. A stored level outside 1 .. kTopLevel, or a
+  // character index other than 0 and 1, was never written by the game and reads as the default instead.
+  static constexpr int32_t kTopLevel = 100;
+
   struct NowPlayerPlainFields {
     double maxExp = 0.0;      // experience needed for the next level, DF_Player::MaxExp(nowLevel)
     double baseHP = 0.0;      // DF_Player::BaseHP(nowLevel)
@@ -32,9 +36,9 @@ struct StaticStatus_Player {
     std::string name;           // display name of the character in use (set by CalculateResultAbility)
   };
   struct NowPlayerRecord : NowPlayerPlainFields {
-    fw::StoredInt nowCharacterIndex{"NowPlayer.NowCharacterIndex", 0};  // 0 = Character_1, 1 = Character_2
-    fw::StoredInt nowLevel{"NowPlayer.nowLevel", 1};
-    fw::StoredInt maxLevel{"maxLevel", 100};  // nothing writes it
+    fw::StoredInt nowCharacterIndex{"NowPlayer.NowCharacterIndex", 0, 0, 1};  // 0 = Character_1, 1 = Character_2
+    fw::StoredInt nowLevel{"NowPlayer.nowLevel", 1, 1, kTopLevel};
+    fw::StoredInt maxLevel{"maxLevel", 100, 1, kTopLevel};  // nothing writes it
     fw::StoredDouble nowExp{"NowPlayer.nowExp", 0.0};  // experience towards the next level (32-bit float key)
   };
 
@@ -69,7 +73,7 @@ struct StaticStatus_Player {
     double costUpgrade = 0.0;  // gold price of the next upgrade
   };
   struct AbilityRecord : AbilityPlainFields {
-    constexpr explicit AbilityRecord(const char* levelKey) : level(levelKey, 1) {}
+    constexpr explicit AbilityRecord(const char* levelKey) : level(levelKey, 1, 1, kTopLevel) {}
     fw::StoredInt level;  // 1 .. maxLevel
   };
 

@@ -2,6 +2,7 @@
 
 #include "channel/Constant.h"
 #include "platform/core/Engine.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
 #include "state/StaticStatus_Player.h"
@@ -34,6 +35,7 @@ int32_t Utility_BuyItem::CheckPriceGold(std::string_view pack) {
 }
 
 void Utility_BuyItem::BuyGoldPack(std::string_view pack) {
+  fw::StoreTransaction purchase;
   StaticStatus_Game::nowGem = StaticStatus_Game::nowGem - CheckPriceGold(pack);
   const GoldPack* found = FindPack(pack);
   if (!found) return;

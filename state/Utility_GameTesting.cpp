@@ -1,5 +1,6 @@
 #include "state/Utility_GameTesting.h"
 
+#include "platform/store/StoreTransaction.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
 #include "state/StaticStatus_Mission.h"
@@ -13,6 +14,7 @@ bool Utility_GameTesting::isLoadDataTesting = false;
 void Utility_GameTesting::LoadDataForTesting() {
   if (!isTestMode || isLoadDataTesting) return;
   using P = StaticStatus_Player;
+  fw::StoreTransaction profile;
   StaticStatus_Game::nowGem = 0.0;
   StaticStatus_Game::nowGold = 0.0;
   P::NowPlayer.nowCharacterIndex = 0;

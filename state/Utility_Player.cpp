@@ -1,5 +1,6 @@
 #include "state/Utility_Player.h"
 
+#include "platform/store/StoreTransaction.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
 #include "state/StaticStatus_Player.h"
@@ -50,6 +51,7 @@ float RawExpPercent() {
 
 void Utility_Player::CheckExpLevelUp() {
   auto& player = StaticStatus_Player::NowPlayer;
+  fw::StoreTransaction levelsGained;  // level and experience move together
   isLevelUp = false;
   // nowExp is read from the store on every test, so each subtraction is narrowed to 32 bits as it is saved.
   while (player.nowExp >= player.maxExp) {
@@ -60,7 +62,8 @@ void Utility_Player::CheckExpLevelUp() {
     player.maxExp = DinoEquationFormula::DF_Player::MaxExp(player.nowLevel);
   }
   RefreshBaseFigures();
-  if (player.nowLevel >= player.maxLevel) player.nowExp = 0.0;
+  // Written only when there is experience to drop, so a start at the top level rewrites nothing.
+  if (player.nowLevel >= player.maxLevel && player.nowExp != 0.0) player.nowExp = 0.0;
 }
 
 void Utility_Player::CalculatePlayerAbility(std::string_view abilityName) {
@@ -76,6 +79,7 @@ void Utility_Player::UpgradePlayerAbility(std::string_view abilityName) {
   costUpgrade = 0.0;
   AbilityRule rule = FindAbility(abilityName);
   if (!rule.record) return;
+  fw::StoreTransaction upgrade;  // the level is never saved without its price
   rule.record->level = PlusOne(rule.record->level);
   // The price computed for the old level: the caller refreshes the record afterwards.
   StaticStatus_Game::nowGold = StaticStatus_Game::nowGold - rule.record->costUpgrade;
@@ -101,6 +105,7 @@ int32_t Utility_Player::CalculateGemRequired() {
 
 void Utility_Player::LevelUpBuyGem() {
   auto& player = StaticStatus_Player::NowPlayer;
+  fw::StoreTransaction levelBought;
   StaticStatus_Game::nowGem = StaticStatus_Game::nowGem - CalculateGemRequired();  // stores 0: gems are pinned
   player.nowLevel = PlusOne(player.nowLevel);
   player.nowExp = 0.0;

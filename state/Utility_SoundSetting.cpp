@@ -1,6 +1,7 @@
 #include "state/Utility_SoundSetting.h"
 
 #include "platform/store/KeyValueStore.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/StaticStatus_Game.h"
 
 void Utility_SoundSetting::LoadStoredCopies() {
@@ -15,6 +16,7 @@ void Utility_SoundSetting::LoadStoredCopies() {
 
 void Utility_SoundSetting::StoreCopies() {
   fw::KeyValueStore& store = fw::Store();
+  fw::StoreTransaction copies;
   store.SetInt("MuteBG", StaticStatus_Game::isMuteBG ? 1 : 0);
   store.SetInt("isMuteSFX", StaticStatus_Game::isMuteSFX ? 1 : 0);
 }

@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/ChangeNumberToUnit.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
@@ -54,29 +55,33 @@ void DinoPlay_BossStatusController::Die() {
   auto& mission = StaticStatus_Mission::NowMission;
   const bool lastBoss = mission.nowBossNumber == 1;
   const bool firstClear = !mission.isCleared && lastBoss;
-  if (firstClear) {
-    rewardGem = DinoPlay_BossController::IsBossOnlyMission() ? kFirstClearGemsBossOnly : kFirstClearGems;
-    StaticStatus_Game::nowGem += rewardGem;
-    StaticStatus_Player::NowPlayer.nowExp += rewardExp;
-    Utility_Mission::SetClearMission();
-  } else {
-    StaticStatus_Game::nowGold += rewardGold;
-    StaticStatus_Player::NowPlayer.nowExp += rewardExp;
-  }
   DinoPlay_EnemyController_Effect* effect = bossControllerEffect.get();
-  if (effect) {
-    if (firstClear)
-      effect->ShowRewardEffect("Gem", ChangeNumberToUnit::ChangeToUnit(rewardGem),
-                               ChangeNumberToUnit::ChangeToUnit(rewardExp));
-    else
-      effect->ShowRewardEffect("Gold", ChangeNumberToUnit::ChangeToUnit(rewardGold),
-                               ChangeNumberToUnit::ChangeToUnit(rewardExp));
-  }
-  if (lastBoss) {
-    StaticDinoPlay_CharacterStatusController::KillBossStageClear();
-  } else {
-    StaticDinoPlay_SpawnEnemyAndBossController::BossDie();
-    StaticDinoPlay_CharacterStatusController::KillEnemy();
+  {
+    // The reward, the mission cleared and the levels they make are saved together.
+    fw::StoreTransaction reward;
+    if (firstClear) {
+      rewardGem = DinoPlay_BossController::IsBossOnlyMission() ? kFirstClearGemsBossOnly : kFirstClearGems;
+      StaticStatus_Game::nowGem += rewardGem;
+      StaticStatus_Player::NowPlayer.nowExp += rewardExp;
+      Utility_Mission::SetClearMission();
+    } else {
+      StaticStatus_Game::nowGold += rewardGold;
+      StaticStatus_Player::NowPlayer.nowExp += rewardExp;
+    }
+    if (effect) {
+      if (firstClear)
+        effect->ShowRewardEffect("Gem", ChangeNumberToUnit::ChangeToUnit(rewardGem),
+                                 ChangeNumberToUnit::ChangeToUnit(rewardExp));
+      else
+        effect->ShowRewardEffect("Gold", ChangeNumberToUnit::ChangeToUnit(rewardGold),
+                                 ChangeNumberToUnit::ChangeToUnit(rewardExp));
+    }
+    if (lastBoss) {
+      StaticDinoPlay_CharacterStatusController::KillBossStageClear();
+    } else {
+      StaticDinoPlay_SpawnEnemyAndBossController::BossDie();
+      StaticDinoPlay_CharacterStatusController::KillEnemy();
+    }
   }
   RemoveMiniMapMarker();
   bossController.Call(&DinoPlay_BossController::SetDieAnimation);

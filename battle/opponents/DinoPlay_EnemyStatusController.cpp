@@ -8,6 +8,7 @@
 #include "channel/Powerful.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
+#include "platform/store/StoreTransaction.h"
 #include "state/ChangeNumberToUnit.h"
 #include "state/DinoEquationFormula.h"
 #include "state/StaticStatus_Game.h"
@@ -18,8 +19,10 @@
 #include <algorithm>
 
 int32_t DinoPlay_EnemyStatusController::RollLevel(int32_t player, int32_t minLevel, int32_t maxLevel) {
-  const int32_t lo = std::max(minLevel, player - 3);
-  const int32_t hi = std::min(player + 3, maxLevel);
+  // The window around the player in 64 bits, so no level near the ends of the integer range overflows it;
+  // both ends lie between the band's ends or the player's level, so they fit back into 32 bits.
+  const int32_t lo = static_cast<int32_t>(std::max<int64_t>(minLevel, int64_t{player} - 3));
+  const int32_t hi = static_cast<int32_t>(std::min<int64_t>(int64_t{player} + 3, maxLevel));
   int32_t level = 0;
   if (fw::Random::Range(0, 10) < 2) {
     level = std::min(player, maxLevel);
@@ -61,10 +64,13 @@ double DinoPlay_EnemyStatusController::SkillHitDamage() const {
 }
 
 void DinoPlay_EnemyStatusController::Die() {
-  StaticStatus_Game::nowGold += rewardGold;
-  StaticStatus_Game::nowGem += rewardGem;
-  StaticStatus_Player::NowPlayer.nowExp += rewardExp;
-  StaticDinoPlay_CharacterStatusController::KillEnemy();
+  {
+    fw::StoreTransaction reward;  // gold, experience and the levels they make are saved together
+    StaticStatus_Game::nowGold += rewardGold;
+    StaticStatus_Game::nowGem += rewardGem;
+    StaticStatus_Player::NowPlayer.nowExp += rewardExp;
+    StaticDinoPlay_CharacterStatusController::KillEnemy();
+  }
   RemoveMiniMapMarker();
   StaticDinoPlay_SpawnEnemyAndBossController::EnenmyDie();
   enemyController.Call(&DinoPlay_EnemyController::SetDieAnimation);

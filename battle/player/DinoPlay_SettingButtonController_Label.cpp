@@ -3,6 +3,7 @@
 #include "battle/player/DinoPlay_Sound.h"
 #include "channel/Constant.h"
 #include "channel/Fading.h"
+#include "platform/store/StoreTransaction.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/os/OpenAddress.h"
@@ -68,6 +69,7 @@ void DinoPlay_SettingButtonController_Label::SetLabel() {
 void DinoPlay_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
   const fw::Toggle* t = toggle_BG.get();
   const bool muted = !(t ? t->isOn() : newToggle);
+  fw::StoreTransaction change;  // the switch and the settings panels' copies
   StaticStatus_Game::isMuteBG = muted;
   SetMusicMute(BG_sound, muted);
   Utility_SoundSetting::StoreCopies();
@@ -76,6 +78,7 @@ void DinoPlay_SettingButtonController_Label::CheckBG_Toggle(bool newToggle) {
 void DinoPlay_SettingButtonController_Label::CheckSFX_Toggle(bool newToggle) {
   const fw::Toggle* t = toggle_SFX.get();
   const bool muted = !(t ? t->isOn() : newToggle);
+  fw::StoreTransaction change;  // the switch and the settings panels' copies
   StaticStatus_Game::isMuteSFX = muted;
   fw::GlobalAudio().SetListenerPause(muted);
   Utility_SoundSetting::StoreCopies();

@@ -1,6 +1,7 @@
 #include "platform/store/KeyValueStore.h"
 
 #include "platform/store/MemoryStore.h"
+#include "platform/store/StoredProperty.h"
 
 namespace fw {
 
@@ -15,6 +16,9 @@ KeyValueStore& StandIn() {
 
 KeyValueStore& Store() { return installed ? *installed : StandIn(); }
 
-void InstallStore(KeyValueStore* store) { installed = store; }
+void InstallStore(KeyValueStore* store) {
+  installed = store;
+  ForgetReportedStoredValues();
+}
 
 } // namespace fw

@@ -5,7 +5,10 @@
 // that is absent, yields the default passed by the caller. The store never reports an error to the game: a
 // write that the device refuses is reported once on standard error and the game goes on.
 //
-// Every write is durable when the call returns (see SqliteStore). Everything runs on the game-loop thread.
+// Every write is durable when the call returns (see SqliteStore), except inside a transaction: the writes
+// between BeginTransaction and the matching EndTransaction become durable together when the outermost one
+// ends, or not at all (see StoreTransaction.h, the way game code uses them). Everything runs on the game-loop
+// thread.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +47,17 @@ public:
   // True once the device has refused a write since the store was opened (already reported on standard error).
   // Only tools ask: the game goes on either way.
   virtual bool SaveFailed() const { return false; }
+
+  // Transactions nest: only the outermost EndTransaction saves. `commit` false (a scope left by an exception)
+  // undoes every write since the outermost BeginTransaction. EndTransaction returns false when the device
+  // refused the change: it is reported once on standard error, nothing of it is on the device, and the game
+  // reads all of it from memory until the program ends. A store kept in memory only has nothing to save and
+  // only undoes.
+  virtual void BeginTransaction() {}
+  virtual bool EndTransaction(bool commit) {
+    (void)commit;
+    return true;
+  }
 };
 
 // The process-wide store that the game-state records read and write. Until one is installed, an in-memory

@@ -41,4 +41,19 @@ std::vector<StoredEntry> MemoryStore::List() const {
   return out;
 }
 
+void MemoryStore::BeginTransaction() {
+  if (depth_++ > 0) return;
+  before_ = entries_;
+  undo_ = false;
+}
+
+bool MemoryStore::EndTransaction(bool commit) {
+  if (depth_ == 0) return true;
+  undo_ = undo_ || !commit;
+  if (--depth_ > 0) return true;
+  if (undo_) entries_ = std::move(before_);
+  before_.clear();
+  return true;
+}
+
 } // namespace fw

@@ -19,9 +19,15 @@ public:
   bool HasKey(std::string_view key) const override;
   void DeleteAll() override;
   std::vector<StoredEntry> List() const override;
+  void BeginTransaction() override;
+  bool EndTransaction(bool commit) override;
 
 private:
   std::map<std::string, StoredEntry, std::less<>> entries_;
+  // The entries as they were when the outermost transaction began, to undo it.
+  std::map<std::string, StoredEntry, std::less<>> before_;
+  int depth_ = 0;
+  bool undo_ = false;
 };
 
 } // namespace fw

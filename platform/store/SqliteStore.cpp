@@ -115,6 +115,20 @@ std::string Reason(sqlite3* db, int rc) {
   return reason;
 }
 
+// Why a write failed, with what the player can do about it.
+std::string WriteFailure(sqlite3* db, int rc) {
+  const std::string reason = Reason(db, rc);
+  const int primary = rc & 0xff;
+  const int systemError = db ? sqlite3_system_errno(db) : 0;
+  if (primary == SQLITE_FULL || systemError == ENOSPC || systemError == EDQUOT || systemError == EFBIG)
+    return reason + " - free some space on that disk so that later changes can be saved";
+  if (primary == SQLITE_READONLY || systemError == EROFS || systemError == EACCES || systemError == EPERM)
+    return reason + " - make the store file and its folder writable again so that later changes can be saved";
+  // A write past a size limit, or to a failing disk, comes back as a plain I/O error.
+  return reason + " - check that the disk the store is on has free space and works, so that later changes can be "
+                  "saved";
+}
+
 // Runs a one-row query; *out gets its first column. Returns the SQLite result code.
 int QueryOne(sqlite3* db, const char* sql, std::string* out) {
   sqlite3_stmt* statement = nullptr;
@@ -250,23 +264,70 @@ Verdict Inspect(const std::string& path, std::string* reason) {
   return verdict;
 }
 
+constexpr const char* kElsewhere = ", or choose another store with --store PATH";
+
+// SQLite's words for a store it may not write mislead ("attempt to write a readonly database" for a folder it
+// cannot add its log to, "No such file or directory" for a file it may not create), so the file and its
+// folder are checked first, and the message says which one stands in the way and what to do.
+std::string NotWritable(const std::string& path, const std::string& folder) {
+  const std::string where = folder.empty() ? "." : folder;
+  struct stat info;
+  const bool exists = Exists(path, &info);
+  if (exists && S_ISREG(info.st_mode)) {
+    if (access(path.c_str(), R_OK) != 0)
+      return "cannot read the store " + path + ": " + std::strerror(errno) +
+             "; give yourself read and write access to it (chmod u+rw " + path + ")" + kElsewhere;
+    if (access(path.c_str(), W_OK) != 0) {
+      if (errno == EROFS)
+        return "cannot use the store " + path +
+               ": it is on a read-only file system; copy it to a writable place and choose it with --store PATH";
+      return "cannot use the store " + path + ": the file is read-only for you; make it writable (chmod u+w " +
+             path + ")" + kElsewhere;
+    }
+  }
+  if (access(where.c_str(), W_OK | X_OK) != 0) {
+    const bool readOnlySystem = errno == EROFS;
+    return (exists ? "cannot use the store " : "cannot create the store ") + path + ": the folder " + where +
+           (readOnlySystem ? " is on a read-only file system" : " is read-only for you") +
+           (exists ? " (the store writes its journal next to its file)" : "") + "; make the folder writable" +
+           kElsewhere;
+  }
+  return "";
+}
+
 } // namespace
 
-std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error) {
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::string* error, IfMissing ifMissing) {
   auto fail = [&](const std::string& message) {
     if (error) *error = message;
     return std::unique_ptr<SqliteStore>();
   };
   if (path.empty()) return fail("no store path given");
-
   namespace fs = std::filesystem;
+  if (ifMissing == IfMissing::Fail) {
+    struct stat info;
+    if (!Exists(path, &info)) return fail("there is no store at " + path + ": nothing has been saved there yet");
+    if (std::string why = NotWritable(path, fs::path(path).parent_path().string()); !why.empty()) return fail(why);
+    std::string reason;
+    switch (Inspect(path, &reason)) {
+    case Verdict::Good: break;
+    case Verdict::Empty: return fail(path + " holds no saved progress yet");
+    case Verdict::NotOurs:
+      return fail(path + " is not a readable store (" + reason + "); the game moves it aside when it starts");
+    case Verdict::Error: return fail(reason);
+    }
+  }
+
   const fs::path folder = fs::path(path).parent_path();
   if (!folder.empty()) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) return fail("cannot create the folder " + folder.string() + " for the store: " + ec.message());
+    if (ec)
+      return fail("cannot create the folder " + folder.string() + " for the store: " + ec.message() +
+                  "; make the folder above it writable" + kElsewhere);
     if (!fs::is_directory(folder, ec)) return fail(folder.string() + " is not a folder");
   }
+  if (std::string why = NotWritable(path, folder.string()); !why.empty()) return fail(why);
 
   std::string reason;
   std::string movedTo;
@@ -326,6 +387,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::string& path, std::str
 }
 
 SqliteStore::~SqliteStore() {
+  // A transaction still open here was never ended: it is not saved.
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   for (sqlite3_stmt* statement : {upsert_, select_, deleteAll_, list_}) sqlite3_finalize(statement);
   // The last connection to close folds the write-ahead log back into the file and removes it.
   sqlite3_close(db_);
@@ -338,9 +401,31 @@ void SqliteStore::ReportOnce(const std::string& what) const {
                what.c_str());
 }
 
+bool SqliteStore::RunStatement(sqlite3_stmt* statement, std::string* failure) {
+  int rc = sqlite3_step(statement);
+  if (rc == SQLITE_DONE) return true;
+  *failure = WriteFailure(db_, rc);
+  return false;
+}
+
+void SqliteStore::Remember(StoredEntry entry) {
+  std::string key = entry.key;
+  transactionWrites_.insert_or_assign(std::move(key), std::move(entry));
+}
+
 void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue, float floatValue,
                         std::string_view text) {
+  StoredEntry entry{std::string(key), kind, 0, 0.0f, {}};
+  if (kind == StoredKind::Int) entry.intValue = intValue;
+  if (kind == StoredKind::Float) entry.floatValue = floatValue;
+  if (kind == StoredKind::Text) entry.textValue = std::string(text);
+
   std::string failure;
+  if (transactionDepth_ > 0 && !BeginOnFile()) {
+    Remember(std::move(entry)); // the device already refused this transaction: it is kept in memory whole
+    return;
+  }
+  bool saved = false;
   {
     StatementUse use(upsert_);
     BindKey(upsert_, key);
@@ -350,10 +435,13 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
     case StoredKind::Float: sqlite3_bind_double(upsert_, 3, static_cast<double>(floatValue)); break;
     case StoredKind::Text: BindText(upsert_, 3, text); break;
     }
-    int rc = sqlite3_step(upsert_);
-    if (rc != SQLITE_DONE) failure = Reason(db_, rc);
+    saved = RunStatement(upsert_, &failure);
   }
-  const bool saved = failure.empty();
+  if (transactionDepth_ > 0) {
+    if (!saved) transactionFailure_ = "cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure;
+    Remember(std::move(entry));
+    return;
+  }
   if (!saved) {
     saveFailed_ = true;
     ReportOnce("cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure +
@@ -361,15 +449,69 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
   }
   // While an erase-all is unsaved, the file's older entries stay hidden, so this value is kept in memory too.
   if (!saved || unsavedClear_) {
-    StoredEntry entry{std::string(key), kind, 0, 0.0f, {}};
-    if (kind == StoredKind::Int) entry.intValue = intValue;
-    if (kind == StoredKind::Float) entry.floatValue = floatValue;
-    if (kind == StoredKind::Text) entry.textValue = std::string(text);
     unsaved_.insert_or_assign(entry.key, std::move(entry));
   } else if (!unsaved_.empty()) {
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) unsaved_.erase(it);
   }
+}
+
+void SqliteStore::BeginTransaction() {
+  if (transactionDepth_++ > 0) return;
+  transactionWrites_.clear();
+  transactionClear_ = false;
+  transactionUndo_ = false;
+  transactionFailure_.clear();
+  transactionBegun_ = false; // begun at its first write, so a scope that writes nothing takes no lock
+}
+
+bool SqliteStore::BeginOnFile() {
+  if (transactionBegun_) return transactionFailure_.empty();
+  transactionBegun_ = true;
+  // IMMEDIATE takes the write lock now, so no other writer can make the commit fail half-way.
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) transactionFailure_ = "cannot start saving to " + path_ + ": " + WriteFailure(db_, rc);
+  return transactionFailure_.empty();
+}
+
+bool SqliteStore::EndTransaction(bool commit) {
+  if (transactionDepth_ == 0) return true;
+  transactionUndo_ = transactionUndo_ || !commit;
+  if (--transactionDepth_ > 0) return true;
+
+  if (!transactionUndo_ && transactionBegun_ && transactionFailure_.empty()) {
+    int rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) transactionFailure_ = "cannot save to " + path_ + ": " + WriteFailure(db_, rc);
+  }
+  // Some errors end the transaction by themselves; whatever is still open is undone.
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  auto writes = std::move(transactionWrites_);
+  transactionWrites_.clear();
+  const bool clear = transactionClear_;
+  transactionClear_ = false;
+  if (transactionUndo_) return true;
+
+  const bool saved = transactionFailure_.empty();
+  if (!saved) {
+    saveFailed_ = true;
+    std::string keys;
+    for (const auto& [key, entry] : writes) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
+    ReportOnce(transactionFailure_ + (keys.empty() ? "" : " (a change of " + keys + ")") +
+               "; changes that cannot be saved are kept only until the program ends");
+  }
+  if (clear) {
+    unsaved_.clear();
+    unsavedClear_ = !saved;
+  }
+  for (auto& [key, entry] : writes) {
+    if (!saved || unsavedClear_) {
+      unsaved_.insert_or_assign(key, std::move(entry));
+    } else {
+      auto it = unsaved_.find(key);
+      if (it != unsaved_.end()) unsaved_.erase(it);
+    }
+  }
+  return saved;
 }
 
 bool SqliteStore::FindOnDisk(std::string_view key, StoredEntry* entry) const {
@@ -382,6 +524,14 @@ bool SqliteStore::FindOnDisk(std::string_view key, StoredEntry* entry) const {
 }
 
 bool SqliteStore::Find(std::string_view key, StoredEntry* entry) const {
+  if (transactionDepth_ > 0) {
+    auto it = transactionWrites_.find(key);
+    if (it != transactionWrites_.end()) {
+      *entry = it->second;
+      return true;
+    }
+    if (transactionClear_) return false;
+  }
   if (!unsaved_.empty()) {
     auto it = unsaved_.find(key);
     if (it != unsaved_.end()) {
@@ -423,10 +573,18 @@ bool SqliteStore::HasKey(std::string_view key) const {
 
 void SqliteStore::DeleteAll() {
   std::string failure;
+  if (transactionDepth_ > 0) {
+    transactionWrites_.clear();
+    transactionClear_ = true;
+    if (BeginOnFile()) {
+      StatementUse use(deleteAll_);
+      if (!RunStatement(deleteAll_, &failure)) transactionFailure_ = "cannot erase the store " + path_ + ": " + failure;
+    }
+    return;
+  }
   {
     StatementUse use(deleteAll_);
-    int rc = sqlite3_step(deleteAll_);
-    if (rc != SQLITE_DONE) failure = Reason(db_, rc);
+    RunStatement(deleteAll_, &failure);
   }
   unsaved_.clear();
   unsavedClear_ = !failure.empty();
@@ -452,6 +610,10 @@ std::vector<StoredEntry> SqliteStore::List() const {
     if (rc != SQLITE_DONE) ReportOnce("cannot read " + path_ + ": " + Reason(db_, rc) + "; the list is incomplete");
   }
   for (const auto& [key, entry] : unsaved_) merged.insert_or_assign(key, entry);
+  if (transactionDepth_ > 0) {
+    if (transactionClear_) merged.clear();
+    for (const auto& [key, entry] : transactionWrites_) merged.insert_or_assign(key, entry);
+  }
   std::vector<StoredEntry> out;
   out.reserve(merged.size());
   for (auto& [key, entry] : merged) out.push_back(std::move(entry));

@@ -2,13 +2,16 @@
 //
 // Every write is one committed statement (autocommit) in a write-ahead-log journal with synchronous=FULL, so
 // the value is on the device when the call returns; nothing needs flushing and a killed process loses no
-// completed write. Reads go to the file every time, so a change made by `fenwold store set` while the game
+// completed write. Inside a transaction (BeginTransaction ... EndTransaction, see StoreTransaction.h) the
+// writes are one SQLite transaction (BEGIN IMMEDIATE ... COMMIT), on the device together when the outermost
+// one ends. Reads go to the file every time, so a change made by `fenwold store set` while the game
 // runs is seen at the next read.
 //
 // A write the device refuses (disk full, read-only file) is reported once on standard error
 // ("fenwold: store: ...") and never reaches the game as an exception. The refused value is kept in memory for
 // the rest of the run, so the game keeps reading what it wrote; it is lost when the program ends. Later writes
-// are still tried on the file.
+// are still tried on the file. A transaction that fails anywhere (its start, a write, its commit) is rolled
+// back whole and every value it wrote is kept in memory the same way.
 //
 // One thread only (the game loop); a second process may use the same file at the same time.
 #pragma once
@@ -33,7 +36,12 @@ public:
   // on standard error says where it went, and a new empty store is started. Nothing is overwritten or deleted.
   // On failure (a folder that cannot be made or written, a file that cannot be judged or moved) returns nullptr
   // and sets *error (when not null) to one line naming the path and the reason; the file is left as it was.
-  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error);
+  //
+  // With IfMissing::Fail (tools that only look) nothing is created, moved or set up: a missing file, a file
+  // that is not a readable store and an empty file are failures, reported the same way.
+  enum class IfMissing { Create, Fail };
+  static std::unique_ptr<SqliteStore> Open(const std::string& path, std::string* error,
+                                           IfMissing ifMissing = IfMissing::Create);
 
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
@@ -50,6 +58,8 @@ public:
   void DeleteAll() override;
   std::vector<StoredEntry> List() const override;
   bool SaveFailed() const override { return saveFailed_; }
+  void BeginTransaction() override;
+  bool EndTransaction(bool commit) override;
 
   const std::string& path() const { return path_; }
 
@@ -62,6 +72,11 @@ private:
   bool Find(std::string_view key, StoredEntry* entry) const;
   bool FindOnDisk(std::string_view key, StoredEntry* entry) const;
   void ReportOnce(const std::string& what) const;
+  // Keeps `entry` as the newest value of its key in the open transaction.
+  void Remember(StoredEntry entry);
+  bool RunStatement(sqlite3_stmt* statement, std::string* failure);
+  // Starts the open transaction on the file at its first write; false once the device has refused it.
+  bool BeginOnFile();
 
   std::string path_;
   sqlite3* db_ = nullptr;
@@ -76,6 +91,15 @@ private:
   bool unsavedClear_ = false;
   bool saveFailed_ = false;
   mutable bool reported_ = false;
+
+  // The open transaction: its depth, every value it wrote (newest per key; `transactionClear_` when it
+  // erased everything first), and why the device refused it, if it did (its later writes then stay in memory).
+  int transactionDepth_ = 0;
+  std::map<std::string, StoredEntry, std::less<>> transactionWrites_;
+  bool transactionClear_ = false;
+  bool transactionUndo_ = false;
+  bool transactionBegun_ = false;
+  std::string transactionFailure_;
 };
 
 } // namespace fw

@@ -20,6 +20,8 @@
 namespace fw {
 
 // Runs one store command. `args` are the words after "fenwold store", the --store option already taken out.
+// (The program opens the store for `list` and `get` without creating it: a missing store ends them with
+// status 1 before this runs.)
 // Returns the exit status: 0 done; 1 the key of `get` is absent, or the device refused the change (the store
 // has said why on standard error); 2 bad usage (unknown verb, missing or extra word, a value that is not of
 // its kind), with a message naming the fault and the usage line on `err`, and the store left unchanged.

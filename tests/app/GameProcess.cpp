@@ -39,7 +39,7 @@ std::string TempDir::Write(const std::string& name, const std::string& text) con
 }
 
 namespace {
-RunResult Run(const std::vector<std::string>& args, bool withoutDisplay) {
+RunResult Run(const std::vector<std::string>& args, bool withoutDisplay, const std::vector<std::string>& extra = {}) {
   TempDir io;
   const std::string outPath = (io / "out").string(), errPath = (io / "err").string();
   posix_spawn_file_actions_t actions;
@@ -57,8 +57,11 @@ RunResult Run(const std::vector<std::string>& args, bool withoutDisplay) {
     std::string v = *e;
     if (v.rfind("FENWOLD_STORE=", 0) == 0 || v.rfind("FENWOLD_SETTINGS=", 0) == 0) continue;
     if (withoutDisplay && (v.rfind("DISPLAY=", 0) == 0 || v.rfind("WAYLAND_DISPLAY=", 0) == 0)) continue;
-    env.push_back(v);
+    bool replaced = false;
+    for (const std::string& e : extra) replaced = replaced || v.rfind(e.substr(0, e.find('=') + 1), 0) == 0;
+    if (!replaced) env.push_back(v);
   }
+  env.insert(env.end(), extra.begin(), extra.end());
   std::vector<char*> cenv;
   for (auto& v : env) cenv.push_back(v.data());
   cenv.push_back(nullptr);
@@ -82,3 +85,6 @@ RunResult Run(const std::vector<std::string>& args, bool withoutDisplay) {
 
 RunResult RunGame(const std::vector<std::string>& args) { return Run(args, false); }
 RunResult RunGameWithoutDisplay(const std::vector<std::string>& args) { return Run(args, true); }
+RunResult RunGameWithEnvironment(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
+  return Run(args, false, environment);
+}

@@ -19,6 +19,8 @@ struct RunResult {
 RunResult RunGame(const std::vector<std::string>& args);
 // The same, as on a machine without a display (DISPLAY and WAYLAND_DISPLAY unset).
 RunResult RunGameWithoutDisplay(const std::vector<std::string>& args);
+// The same with extra environment variables ("NAME=value"), which replace inherited ones of the same name.
+RunResult RunGameWithEnvironment(const std::vector<std::string>& args, const std::vector<std::string>& environment);
 
 // A fresh temporary folder for one test, removed afterwards.
 class TempDir {

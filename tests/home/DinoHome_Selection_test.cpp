@@ -157,10 +157,11 @@ TEST_F(SelectionView, EachStandShowsExactlyOneModelOfTheRightCharacter) {
   Frames(1);
   EXPECT_EQ(selectMount->childCount(), 1u);
 
-  // A stored character index outside the list (an edited store) shows no model rather than failing.
+  // A stored character index outside the list (an edited store) reads as the first character.
   StaticStatus_Player::NowPlayer.nowCharacterIndex = 5;
   select.SetMainMenuCharacter();
-  EXPECT_EQ(mainMount->childCount(), 0u);
+  ASSERT_EQ(mainMount->childCount(), 1u);
+  EXPECT_EQ(mainMount->child(0)->name, "Model_1");
 }
 
 TEST_F(SelectionView, AMissionNumberOutsideTheCatalogueStartsNothing) {

@@ -170,15 +170,18 @@ TEST_F(ProgressionTest, BoughtLevelDropsTheCollectedExperience) {
   EXPECT_EQ(store.GetFloat("Gem", -1.0f), 0.0f);
 }
 
-TEST_F(ProgressionTest, LevelsAtTheLargestIntegerDoNotOverflow) {
-  Player::NowPlayer.nowLevel = std::numeric_limits<int32_t>::max();
+// A level the rules never write (an edited store) reads as level 1, so nothing derived from it overflows, and
+// the stored value stays until a rule writes the level.
+TEST_F(ProgressionTest, LevelsAtTheLargestIntegerReadAsLevelOne) {
+  store.SetInt("NowPlayer.nowLevel", std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Player::NowPlayer.nowLevel, 1);
   Player::NowPlayer.maxExp = 1.0;
   Utility_Player::LevelUpBuyGem();
-  EXPECT_EQ(Player::NowPlayer.nowLevel, std::numeric_limits<int32_t>::max());
-  Player::Ability_HP.level = std::numeric_limits<int32_t>::max();
+  EXPECT_EQ(Player::NowPlayer.nowLevel, 2);
+  store.SetInt("StaticStatus_Player.Ability_HP", std::numeric_limits<int32_t>::max());
   Utility_Player::CalculatePlayerAbility("HP");
-  Utility_Player::UpgradePlayerAbility("HP");
-  EXPECT_EQ(Player::Ability_HP.level, std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(Player::Ability_HP.costUpgrade, DinoEquationFormula::DF_PlayerAbility_HP::CostUpgrade(1));
+  EXPECT_EQ(store.GetInt("StaticStatus_Player.Ability_HP"), std::numeric_limits<int32_t>::max());
 }
 
 using ResultAbilityTest = StateTest;
@@ -221,16 +224,14 @@ TEST_F(ResultAbilityTest, FinalFiguresMatchTheWorkedTable) {
   }
 }
 
-TEST_F(ResultAbilityTest, UnknownCharacterIndexLeavesEverythingAsItWas) {
+// A stored character index other than 0 and 1 was never written by the game: it reads as the first character.
+TEST_F(ResultAbilityTest, CharacterIndexOutOfRangeReadsAsTheFirstCharacter) {
+  store.SetInt("NowPlayer.NowCharacterIndex", 5);
   RecomputeAsHomeStartDoes();
-  ASSERT_EQ(Result::resultHP, 100.0);
-  Player::NowPlayer.nowCharacterIndex = 5;
-  Player::NowPlayer.nowLevel = 50;
-  Player::NowPlayer.baseHP = 999.0;
-  Utility_ResultPlayerAbility::CalculateResultAbility();
   EXPECT_EQ(Result::resultHP, 100.0);
   EXPECT_EQ(Result::resultAttack, 20.0);
   EXPECT_EQ(Player::NowPlayer.name, "异特龙");
+  EXPECT_EQ(store.GetInt("NowPlayer.NowCharacterIndex"), 5);
 }
 
 using SelectionTest = StateTest;
