@@ -1,5 +1,7 @@
 #include "petgame/MT_PetStore.h"
 
+#include "platform/store/StoreTransaction.h"
+
 #include "platform/core/Log.h"
 #include "platform/store/KeyValueStore.h"
 
@@ -44,6 +46,10 @@ int32_t MT_PetStore::ReadCount(std::string_view key) {
   return 0;
 }
 
-void MT_PetStore::WriteTogether(const std::function<void()>& writes) { writes(); }
+void MT_PetStore::WriteTogether(const std::function<void()>& writes) {
+  // One save for the whole change: a kill keeps all of it or none (an evolution's form and DNA together).
+  fw::StoreTransaction save;
+  writes();
+}
 
 void MT_PetStore::ResetReports() { Reported().clear(); }

@@ -17,7 +17,7 @@ public:
   static int32_t ReadInt(std::string_view key, int32_t fallback = 0);
   // A count or balance: never below 0. A negative stored value reads as 0 and is said once on standard error.
   static int32_t ReadCount(std::string_view key);
-  // Runs `writes`, which set several keys that must change together.
+  // Runs `writes`, which set several keys that must change together, as one store transaction.
   static void WriteTogether(const std::function<void()>& writes);
   // Forgets which keys were reported (tests).
   static void ResetReports();
