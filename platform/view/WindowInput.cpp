@@ -21,6 +21,8 @@ std::string GameKeyName(const std::string& key) {
   if (key == "Left Ctrl") return "LeftCtrl";
   return key;
 }
+// The pointer's horizontal offset from the window's centre, -1 at the left edge and +1 at the right.
+float CentreOffset(float x, float width) { return width > 0.0f ? (2.0f * x - width) / width : 0.0f; }
 } // namespace
 
 WindowInput::WindowInput(Window& window, UiSystem* ui, ViewSystem* view) : window_(window), ui_(ui), view_(view) {
@@ -45,13 +47,20 @@ void WindowInput::OnInput() {
       case WindowEventType::MouseDown:
         if (e.button != 1) break;
         if (ui_) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
+        mouseHeld_ = true;
+        Input::SetPointerTilt(CentreOffset(e.x, drawable.x), true);
         if (onWorldPress && (!ui_ || !ui_->Raycast({e.x, e.y}))) onWorldPress({e.x, e.y});
         break;
       case WindowEventType::MouseUp:
         if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Up, kMousePointerId, {e.x, e.y}});
+        if (e.button == 1) {
+          mouseHeld_ = false;
+          Input::SetPointerTilt(0.0f, false);
+        }
         break;
       case WindowEventType::MouseMove:
         if (ui_) ui_->QueuePointer({PointerPhase::Move, kMousePointerId, {e.x, e.y}});
+        if (mouseHeld_) Input::SetPointerTilt(CentreOffset(e.x, drawable.x), true);
         break;
       case WindowEventType::FingerDown:
       case WindowEventType::FingerMove:

@@ -35,6 +35,7 @@ private:
   UiSystem* ui_;
   ViewSystem* view_;
   glm::vec2 leftStick_{0.0f};
+  bool mouseHeld_ = false; // the left button is down (its horizontal offset tilts)
 };
 
 } // namespace fw
