@@ -15,6 +15,7 @@ namespace {
 const std::set<std::string> kKnownKeys = {
     "channel",         "channel.testMode",  "channel.reward",   "channel.age",     "channel.video",
     "channel.notice",  "address.store",     "address.moreGames", "address.privacy", "address.service",
+    "ads.interstitial",
 };
 
 bool ReadBool(const fw::SettingsFile& file, const std::string& key, bool fallback, std::string* error) {
@@ -84,6 +85,11 @@ bool LoadGameSettings(const std::string& path, bool pathWasGiven, const std::str
       !ReadAddress(*file, "address.privacy", &s.privacyAddress, error) ||
       !ReadAddress(*file, "address.service", &s.serviceAddress, error))
     return false;
+  s.adsInterstitial = file->Text("ads.interstitial", "");
+  if (!s.adsInterstitial.empty() && s.adsInterstitial != "house") {
+    *error = file->Where("ads.interstitial") + ": 'ads.interstitial' is house or empty, not '" + s.adsInterstitial + "'";
+    return false;
+  }
   if (!channelOverride.empty()) s.sChannel = channelOverride;
   StaticWord::androidMarket = market;
   Constant::Configure(s);

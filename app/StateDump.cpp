@@ -1,5 +1,7 @@
 #include "app/StateDump.h"
 
+#include "app/RunnerDump.h"
+
 #include "home/DinoHome_GameController.h"
 #include "platform/automation/Automation.h"
 #include "platform/core/Engine.h"
@@ -114,6 +116,7 @@ void DumpMemory(nlohmann::json& dump) {
 void RegisterStateDump() {
   fw::Automation::SetDumpSection("state", DumpState);
   fw::Automation::SetDumpSection("memory", DumpMemory);
+  fw::Automation::SetDumpSection("runner", DumpRunner);
 }
 
 } // namespace app

@@ -28,6 +28,8 @@ public:
     std::string moreGameAddress;
     std::string privacyAddress;
     std::string serviceAddress;
+    // The full-screen advert host ("house": the game's own card); empty: none.
+    std::string adsInterstitial;
     VideoMode video = VideoMode::Instant;
   };
 

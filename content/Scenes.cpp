@@ -8,6 +8,8 @@
 #include "content/scenes/BattleScene.h"
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HomeScene.h"
+#include "content/scenes/RunnerMenuScene.h"
+#include "content/scenes/RunnerPlayScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
 #include "platform/core/Engine.h"
@@ -20,6 +22,9 @@ void RegisterScenes() {
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
+  // The ball-runner.
+  fw::Engine::RegisterScene("Runner_Menu", BuildRunnerMenuScene);
+  fw::Engine::RegisterScene("Runner_Play", BuildRunnerPlayScene);
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
   // its builder hook.
   SetBattleOpponentsBuilder(battle::BuildBattleOpponents);

@@ -6,7 +6,11 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
 #include "runner/RunnerSound.h"
+
+#include <algorithm>
+#include <cmath>
 
 void MetalBallController::FixedUpdate() {
   fw::Rigidbody* body = gameObject().GetComponent<fw::Rigidbody>();
@@ -20,9 +24,32 @@ void MetalBallController::FixedUpdate() {
       body->SetVelocity(v);
     }
   }
-  glm::vec3 at = transform().position() + transform().right() * (a * kSteerScale * fw::Time::fixedDeltaTime());
+  const float step = a * kSteerScale * fw::Time::fixedDeltaTime();
+  glm::vec3 at = transform().position();
+  if (step != 0.0f) at += transform().right() * (step < 0.0f ? -1.0f : 1.0f) * ClearDistance(std::fabs(step), step < 0.0f);
   at.z = kShaftPlaneZ;
   transform().SetPosition(at);
+}
+
+float MetalBallController::ClearDistance(float distance, bool towardsLeft) const {
+  // Three rays along the move, through the ball's middle and near its top and bottom, find the nearest solid
+  // surface; the ball stops against it instead of being set down inside it.
+  const fw::SphereCollider* sphere = gameObject().GetComponent<fw::SphereCollider>();
+  if (!sphere) return distance;
+  const glm::vec3 scale = transform().localScale();
+  const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});
+  const glm::vec3 direction = transform().right() * (towardsLeft ? -1.0f : 1.0f);
+  const glm::vec3 centre = transform().position();
+  float allowed = distance;
+  for (float f : {0.0f, 0.7f, -0.7f}) {
+    const float offset = f * radius;
+    const float reach = std::sqrt(radius * radius - offset * offset); // from the ray to the ball's surface
+    fw::RaycastHit hit;
+    if (fw::Physics::Raycast(centre + glm::vec3(0.0f, offset, 0.0f), direction, distance + reach,
+                             fw::Physics::kAllLayers, &hit))
+      allowed = std::min(allowed, std::max(0.0f, hit.distance - reach - kSkin));
+  }
+  return allowed;
 }
 
 void MetalBallController::OnCollisionEnter(fw::GameObject& /*other*/) {

@@ -27,7 +27,14 @@ public:
   // The ball runs in the shaft's plane (z = 0); contacts off that plane would slowly push it out.
   static constexpr float kShaftPlaneZ = 0.0f;
 
+  // Gap kept to a surface the steering stops at.
+  static constexpr float kSkin = 0.005f;
+
   void FixedUpdate() override;
   void OnCollisionEnter(fw::GameObject& other) override;
   void OnTriggerEnter(fw::GameObject& other) override;
+
+private:
+  // How far of `distance` the ball can move to its right (or left) before it would touch a solid surface.
+  float ClearDistance(float distance, bool towardsLeft) const;
 };
