@@ -7,7 +7,7 @@ void MuteButton::DeclareMessages(fw::MessageTableBuilder<MuteButton>& t) {
   t.Add("MuteToggle", &MuteButton::MuteToggle);
 }
 
-void MuteButton::Awake() { Apply(); }
+void MuteButton::Start() { Apply(); }
 
 void MuteButton::MuteToggle() {
   RunnerSound::Play(clickSound);

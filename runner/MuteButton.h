@@ -22,7 +22,7 @@ public:
 
   void MuteToggle();
 
-  void Awake() override;
+  void Start() override;
 
   static void DeclareMessages(fw::MessageTableBuilder<MuteButton>& t);
 
