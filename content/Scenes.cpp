@@ -25,6 +25,7 @@ void RegisterScenes() {
   // The ball-runner.
   fw::Engine::RegisterScene("Runner_Menu", BuildRunnerMenuScene);
   fw::Engine::RegisterScene("Runner_Play", BuildRunnerPlayScene);
+  fw::Engine::RegisterScene("Test_RunnerTheme2", [](fw::Engine& e) { BuildRunnerThemeTestScene(e, 2); });
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
   // its builder hook.
   SetBattleOpponentsBuilder(battle::BuildBattleOpponents);

@@ -28,8 +28,8 @@ void BuildRunnerMenuScene(fw::Engine& e) {
   clips.playMusic = true;
   // Behind the menu: the top of the shaft, a few slices of it, and the ball waiting on the ledge.
   r::RunnerWorld world = r::BuildRunnerWorld(e, -1.0f);
-  const int shown[] = {3, 5, 8, 6};
-  for (int i = 0; i < 4; ++i)
+  const int shown[] = {3, 5, 8, 6, 1, 9};
+  for (int i = 0; i < 6; ++i)
     e.Instantiate(*world.pieces[size_t(shown[i])], glm::vec3(0.0f, r::kFirstPieceY - 2.0f * float(i), 0.0f),
                   glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   fw::GameObject& ball = e.CreateObject("MetalBall");
@@ -46,8 +46,8 @@ void BuildRunnerMenuScene(fw::Engine& e) {
   fw::GameObject& canvas = u::Canvas(e, "Canvas");
   fw::GameObject& shade = u::Fill(e, canvas, "Shade");
   u::Picture(shade, "", vec4(0.02f, 0.02f, 0.06f, 0.35f)).raycastTarget = false;
-  r::ArcadeTitle(e, canvas, "Title", "BALL RUNNER", {0.5f, 0.0f}, {1000.0f, 150.0f}, {0.0f, 150.0f}, 120.0f, r::kNeonYellow);
-  u::Label(e, u::Node(e, canvas, "Subtitle", {0.5f, 0.0f}, {900.0f, 40.0f}, {0.0f, 268.0f}),
+  r::ArcadeTitle(e, canvas, "Title", "BALL RUNNER", {0.5f, 0.0f}, {1000.0f, 150.0f}, {0.0f, 130.0f}, 120.0f, r::kNeonYellow);
+  u::Label(e, u::Node(e, canvas, "Subtitle", {0.5f, 0.0f}, {900.0f, 40.0f}, {0.0f, 300.0f}),
            "Fall as deep as you can. Mind the spikes.", 28.0f, r::kNeonCyan);
 
   // The whole middle of the screen is the play button, so a tap anywhere there starts.

@@ -16,6 +16,7 @@
 #include "platform/view/MeshRenderer.h"
 #include "runner/GamePlay_ButtonController.h"
 #include "runner/GamePlay_GameController.h"
+#include "runner/GamePlay_ThemeController.h"
 #include "runner/HouseInterstitial.h"
 #include "runner/MetalBallController.h"
 #include "runner/MuteMusic.h"
@@ -89,24 +90,24 @@ fw::GameObject& BuildGameOverPanel(fw::Engine& e, fw::GameObject& canvas, fw::Ga
   fw::GameObject& root = u::Fill(e, canvas, "GameOver_UI");
   u::Picture(root, "", r::kShade);
   root.AddComponent<fw::PanelAnimation>();
-  fw::GameObject& panel = u::Node(e, root, "Panel", {0.5f, 0.5f}, {600.0f, 470.0f}, {0.0f, -10.0f});
+  fw::GameObject& panel = u::Node(e, root, "Panel", {0.5f, 0.5f}, {600.0f, 500.0f}, {0.0f, -10.0f});
   u::Picture(panel, "panel_dark", r::kPanelTint);
-  r::ArcadeTitle(e, panel, "Title", "GAME OVER", {0.5f, 0.0f}, {560.0f, 90.0f}, {0.0f, 70.0f}, 66.0f, r::kNeonYellow);
-  game.GameOver_Score_Show = u::Label(e, u::Node(e, panel, "GameOver_Score_Show", {0.5f, 0.0f}, {560.0f, 56.0f}, {0.0f, 160.0f}),
+  r::ArcadeTitle(e, panel, "Title", "GAME OVER", {0.5f, 0.0f}, {560.0f, 90.0f}, {0.0f, 40.0f}, 66.0f, r::kNeonYellow);
+  game.GameOver_Score_Show = u::Label(e, u::Node(e, panel, "GameOver_Score_Show", {0.5f, 0.0f}, {560.0f, 56.0f}, {0.0f, 140.0f}),
                                       "SCORE : 0", 40.0f, u::kCream);
   game.GameOver_BestScore_Show = u::Label(e, u::Node(e, panel, "GameOver_BestScore_Show", {0.5f, 0.0f}, {560.0f, 46.0f},
-                                                     {0.0f, 214.0f}),
+                                                     {0.0f, 202.0f}),
                                           "BEST SCORE : 0", 32.0f, r::kNeonCyan);
   auto wire = [&](fw::Button& b, const char* op) { b.AddMessageListener(controller, op); };
-  wire(u::TextButton(e, panel, "GameOver_Retry", {0.5f, 1.0f}, {250.0f, 84.0f}, {-135.0f, -150.0f}, "button_green", "RETRY", 36.0f),
+  wire(u::TextButton(e, panel, "GameOver_Retry", {0.5f, 1.0f}, {250.0f, 84.0f}, {-135.0f, -130.0f}, "button_green", "RETRY", 36.0f),
        "GameOver_Retry");
-  wire(u::TextButton(e, panel, "GameOver_Home", {0.5f, 1.0f}, {250.0f, 84.0f}, {135.0f, -150.0f}, "button_blue", "HOME", 36.0f),
+  wire(u::TextButton(e, panel, "GameOver_Home", {0.5f, 1.0f}, {250.0f, 84.0f}, {135.0f, -130.0f}, "button_blue", "HOME", 36.0f),
        "GameOver_Home");
-  wire(u::IconButton(e, panel, "GameOver_Rate", {0.5f, 1.0f}, 80.0f, {-120.0f, -58.0f}, "icon_star", "button_orange"),
+  wire(u::IconButton(e, panel, "GameOver_Rate", {0.5f, 1.0f}, 80.0f, {-120.0f, -40.0f}, "icon_star", "button_orange"),
        "GameOver_Rate");
-  wire(u::IconButton(e, panel, "GameOver_LeaderBoard", {0.5f, 1.0f}, 80.0f, {0.0f, -58.0f}, "icon_medal", "button_orange"),
+  wire(u::IconButton(e, panel, "GameOver_LeaderBoard", {0.5f, 1.0f}, 80.0f, {0.0f, -40.0f}, "icon_medal", "button_orange"),
        "GameOver_LeaderBoard");
-  wire(u::IconButton(e, panel, "GameOver_MoreGame", {0.5f, 1.0f}, 80.0f, {120.0f, -58.0f}, "icon_gift", "button_orange"),
+  wire(u::IconButton(e, panel, "GameOver_MoreGame", {0.5f, 1.0f}, 80.0f, {120.0f, -40.0f}, "icon_gift", "button_orange"),
        "GameOver_MoreGame");
   root.SetActive(false);
   return root;
@@ -171,7 +172,7 @@ void BuildRunnerPlayScene(fw::Engine& e) {
   fw::GameObject& canvas = u::Canvas(e, "Canvas");
   fw::GameObject& playing = u::Fill(e, canvas, "Playing");
   playing.AddComponent<fw::PanelAnimation>().style = fw::PanelAnimationStyle::SlideFromTop;
-  fw::GameObject& scoreBox = u::Node(e, playing, "ScoreBox", {0.0f, 0.0f}, {320.0f, 70.0f}, {190.0f, 56.0f});
+  fw::GameObject& scoreBox = u::Node(e, playing, "ScoreBox", {0.0f, 0.0f}, {320.0f, 70.0f}, {24.0f, 24.0f});
   u::Picture(scoreBox, "panel_dark", vec4(0.08f, 0.06f, 0.12f, 0.85f)).raycastTarget = false;
   game.Score_Show = u::Label(e, u::Fill(e, scoreBox, "Score_Show", 4.0f), "SCORE : 0", 40.0f, r::kNeonYellow);
   u::Label(e, u::Node(e, playing, "Hint", {0.5f, 1.0f}, {900.0f, 36.0f}, {0.0f, -26.0f}),
@@ -181,6 +182,30 @@ void BuildRunnerPlayScene(fw::Engine& e) {
   game.GameOver_UI = BuildGameOverPanel(e, canvas, controller, game);
   game.QuitGameUI = r::BuildQuitPanel(e, canvas, controller, clips.Clip("click"));
   if (Constant::settings().adsInterstitial == "house") BuildHouseAdvert(e, canvas);
+}
+
+} // namespace content
+
+namespace content {
+
+namespace {
+// Moves the theme on at the scene's start and lets the colour settle at once.
+class RunnerThemePreset : public fw::Behaviour<RunnerThemePreset> {
+public:
+  int levels = 0;
+  void Start() override {
+    auto* theme = gameObject().GetComponent<GamePlay_ThemeController>();
+    if (!theme) return;
+    theme->Start();
+    for (int i = 0; i < levels; ++i) theme->BlockLevelUp();
+    theme->Block_Base->colour = theme->Block_Lv[size_t(theme->level)].colour;
+  }
+};
+} // namespace
+
+void BuildRunnerThemeTestScene(fw::Engine& engine, int levels) {
+  BuildRunnerPlayScene(engine);
+  if (fw::GameObject* theme = engine.Find("ThemeController")) theme->AddComponent<RunnerThemePreset>().levels = levels;
 }
 
 } // namespace content

@@ -12,3 +12,11 @@ inline constexpr float kRunnerStartSpeed = 0.8f;
 void BuildRunnerPlayScene(fw::Engine& engine);
 
 } // namespace content
+
+namespace content {
+
+// The play scene with its theme already moved on `levels` times and the view a little way down (pictures of
+// the later colours without playing to a score of 50 first).
+void BuildRunnerThemeTestScene(fw::Engine& engine, int levels);
+
+} // namespace content
