@@ -35,6 +35,7 @@ constexpr vec4 kBackShade{0.34f, 0.35f, 0.40f, 1.0f};
 constexpr vec4 kBackLine{0.28f, 0.29f, 0.34f, 1.0f};
 constexpr vec4 kTowerShade{0.20f, 0.21f, 0.26f, 1.0f};
 constexpr vec4 kTowerLight{0.27f, 0.28f, 0.34f, 1.0f};
+constexpr vec4 kTowerTint{0.55f, 0.75f, 0.85f, 1.0f}; // the tower keeps a cool tone whatever the theme
 
 void AddBox(fw::MeshData& into, vec3 centre, vec3 size, vec4 colour) {
   fw::MeshBuilder::Append(into, fw::MeshBuilder::Box(size, colour), glm::translate(glm::mat4(1.0f), centre));
@@ -52,15 +53,16 @@ fw::BoxCollider& Box(fw::Engine& e, fw::GameObject& parent, const std::string& n
   return c;
 }
 
-// The frame every slice shares: walls, back wall with a seam line, and the tower face beside the shaft.
-void AddFrame(fw::MeshData& themed) {
+// The frame every slice shares: walls, back wall with a seam line (themed), and the tower's face beside the
+// shaft (`tower`: it fills most of the screen, so it is drawn without shadows, the dearest part of a pixel).
+void AddFrame(fw::MeshData& themed, fw::MeshData& tower) {
   const float w = kShaftHalfWidth;
   for (float side : {-1.0f, 1.0f}) {
     AddBox(themed, {side * (w + kWallThickness * 0.5f), 0.0f, 0.0f}, {kWallThickness, kPieceHeight, kDepth}, kWallShade);
     // The tower's face: two stones a slice, offset per side so the courses do not line up.
     const float x = side * (w + kWallThickness + kBackdropWidth * 0.5f);
-    AddBox(themed, {x, 0.5f, -0.1f}, {kBackdropWidth, 0.96f, 1.6f}, side < 0 ? kTowerShade : kTowerLight);
-    AddBox(themed, {x, -0.5f, -0.1f}, {kBackdropWidth, 0.96f, 1.6f}, side < 0 ? kTowerLight : kTowerShade);
+    AddBox(tower, {x, 0.5f, -0.1f}, {kBackdropWidth, 0.96f, 1.6f}, side < 0 ? kTowerShade : kTowerLight);
+    AddBox(tower, {x, -0.5f, -0.1f}, {kBackdropWidth, 0.96f, 1.6f}, side < 0 ? kTowerLight : kTowerShade);
   }
   AddBox(themed, {0.0f, 0.0f, kBackZ + 0.1f}, {2.0f * w, kPieceHeight, 0.2f}, kBackShade);
   AddBox(themed, {0.0f, 0.97f, kBackZ - 0.01f}, {2.0f * w, 0.06f, 0.04f}, kBackLine);
@@ -121,8 +123,11 @@ fw::GameObject& BuildPieceTemplate(fw::Engine& e, const PieceDef& def, std::shar
       .gameObject()
       .tag = "Block";
   Box(e, piece, "Wall_R", {w + kWallThickness * 0.5f, 0.0f, 0.0f}, {kWallThickness, kPieceHeight, kDepth});
-  fw::MeshData themed;
-  AddFrame(themed);
+  fw::MeshData themed, tower;
+  AddFrame(themed, tower);
+  fw::MeshRenderer& towerLook = Draw(Part(e, piece, "Tower", vec3(0.0f)), Faceted(std::move(tower)), kTowerTint);
+  towerLook.material.castShadows = false;
+  towerLook.material.receiveShadows = false;
   int n = 0;
   for (vec2 f : def.floors) {
     const vec3 centre{(f.x + f.y) * 0.5f, floorY, 0.0f};
@@ -214,7 +219,9 @@ fw::GameObject& BuildStartLedge(fw::Engine& e, float y, std::shared_ptr<fw::Mate
   fw::MeshData cap;
   AddBox(cap, {0.0f, 5.0f, 0.1f}, {2.0f * (kShaftHalfWidth + kWallThickness + kBackdropWidth), 8.0f, 1.8f}, kTowerShade);
   AddBox(cap, {0.0f, 1.1f, -0.2f}, {2.0f * (kShaftHalfWidth + kWallThickness), 0.2f, 1.2f}, kWallShade);
-  Draw(Part(e, ledge, "Capstone", vec3(0.0f)), Faceted(std::move(cap)), vec4(1.0f)).sharedMaterial = theme;
+  fw::MeshRenderer& capLook = Draw(Part(e, ledge, "Capstone", vec3(0.0f)), Faceted(std::move(cap)), kTowerTint);
+  capLook.material.castShadows = false;
+  capLook.material.receiveShadows = false;
   return ledge;
 }
 

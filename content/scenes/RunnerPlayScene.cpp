@@ -60,6 +60,8 @@ void BuildViewRiders(fw::Engine& e, fw::GameObject& cam) {
   lookRenderer.mesh = std::make_shared<const fw::MeshData>(fw::MeshBuilder::Faceted(look));
   lookRenderer.material.vertexColours = true;
   lookRenderer.material.emission = vec3(0.05f, 0.02f, 0.03f);
+  lookRenderer.material.receiveShadows = false;
+  lookRenderer.material.castShadows = false;
 
   fw::GameObject& remover = e.CreateObject("Remover", &cam);
   remover.transform().SetLocalPosition({0.0f, 9.6f, z});
