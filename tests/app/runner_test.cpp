@@ -81,3 +81,21 @@ TEST(RunnerGame, TheHouseAdvertShowsOnTheThirdGameOverWhenTheSettingsNameIt) {
 }
 
 } // namespace
+
+namespace {
+
+// The autopilot plays the ball-runner through its own inputs (TAP TO PLAY, the tilt, RETRY): a player who
+// steers passes pieces run after run.
+TEST(RunnerGame, TheAutopilotSteersThroughPiecesAndStartsTheNextRun) {
+  TempDir dir;
+  RunResult run = RunGame({"--headless", "--scene", "Runner_Menu", "--autoplay", "--store", (dir / "p.db").string(),
+                           "--seed", "1", "--script", dir.Write("auto.txt", "wait 120\ndump\n")});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const json& r = run.dumps.at(0)["runner"];
+  EXPECT_EQ(r["scene"], "Runner_Play");
+  EXPECT_GE(r["runCount"], 2);
+  EXPECT_GE(r["bestScore"], 10);
+  EXPECT_TRUE(run.dumps[0]["bot"]["phase"].get<std::string>().rfind("runner", 0) == 0);
+}
+
+} // namespace
