@@ -1,5 +1,6 @@
 // The ball-runner's real play scene over a long run: the generator keeps pieces ahead of the ball and the
-// remover takes away those the view has left, so the number alive stays bounded however deep the run goes.
+// remover takes away those the view has left, so the number alive stays bounded however deep the run goes;
+// and a ball fallen ahead of the view is marked at the screen's bottom edge.
 #include "content/Scenes.h"
 #include "content/runner/RunnerPieces.h"
 #include "platform/core/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/store/MemoryStore.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "runner/GamePlay_GameController.h"
 #include "runner/MetalBallController.h"
@@ -68,6 +70,17 @@ TEST(RunnerPlayScene, TenMinutesOfPlayKeepABoundedNumberOfPieces) {
     // About 20 units below the ball and the view's height above it, in 2-unit slices.
     EXPECT_LE(most, 20);
     EXPECT_GE(PiecesAlive(engine), 10);
+
+    // A ball fallen ahead of the view is marked at the bottom edge with how far below the view it is.
+    EXPECT_EQ(engine.Find("BallMarker"), nullptr) << "hidden while the ball keeps pace";
+    ball->transform().SetPosition({1.0f, view->transform().position().y - 10.0f, 0.0f});
+    engine.RunFrame(1.0f / 80.0f);
+    fw::GameObject* marker = engine.Find("BallMarker");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->Find("Depth")->GetComponent<fw::Text>()->text, "4 m");
+    ball->transform().SetPosition({1.0f, view->transform().position().y, 0.0f});
+    engine.RunFrame(1.0f / 80.0f);
+    EXPECT_EQ(engine.Find("BallMarker"), nullptr) << "hidden while the ball is in view";
     engine.Shutdown();
   }
   fw::InstallStore(nullptr);
