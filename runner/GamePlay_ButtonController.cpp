@@ -2,7 +2,9 @@
 
 #include "channel/Constant.h"
 #include "platform/core/Engine.h"
+#include "platform/input/Input.h"
 #include "platform/os/OpenAddress.h"
+#include "runner/GamePlay_GameController.h"
 #include "runner/RunnerSceneLoader.h"
 #include "runner/RunnerSound.h"
 #include "state/StaticWord.h"
@@ -36,3 +38,9 @@ void GamePlay_ButtonController::GameOver_MoreGame() {
 }
 
 void GamePlay_ButtonController::GameOver_LeaderBoard() { RunnerSound::Play(clickSound); }
+
+void GamePlay_ButtonController::Update() {
+  const auto* game = gameObject().GetComponent<GamePlay_GameController>();
+  if (!game || !game->isGameOver || game->isQuitGame || loading_) return;
+  if (fw::Input::GetKeyDown("Space") || fw::Input::GetKeyDown("Enter") || fw::Input::GetKeyDown("J")) GameOver_Retry();
+}

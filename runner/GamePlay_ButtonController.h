@@ -1,7 +1,8 @@
 // The ball-runner's game-over buttons. Each plays `clickSound` first. Retry reloads the current scene and
 // Home loads `HomeSceneName`, both through the fading scene loader and only once per scene (a second press
 // while the fade runs would load twice); Rate opens the game's store page, MoreGame the maker's list of
-// games; LeaderBoard plays the click only.
+// games; LeaderBoard plays the click only. On the keyboard (or a gamepad's A button), Space or Enter is
+// RETRY once the run is over (the GamePlay_GameController on the same object says so).
 //
 // Named operations: "GameOver_Retry", "GameOver_Home", "GameOver_Rate", "GameOver_MoreGame",
 // "GameOver_LeaderBoard".
@@ -22,6 +23,8 @@ public:
   void GameOver_Rate();
   void GameOver_MoreGame();
   void GameOver_LeaderBoard();
+
+  void Update() override;
 
   static void DeclareMessages(fw::MessageTableBuilder<GamePlay_ButtonController>& t);
 

@@ -49,5 +49,5 @@ void MainMenu_ButtonController::Update() {
     }
     return;
   }
-  if (!isQuitGame && (fw::Input::GetKeyDown("Space") || fw::Input::GetKeyDown("Enter"))) TapToPlay();
+  if (!isQuitGame && (fw::Input::GetKeyDown("Space") || fw::Input::GetKeyDown("Enter") || fw::Input::GetKeyDown("J"))) TapToPlay();
 }

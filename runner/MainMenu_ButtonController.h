@@ -1,6 +1,6 @@
 // The ball-runner's main menu buttons, and its quit panel.
 //
-// Each button plays `clickSound` first. TapToPlay (also Space or Enter) then, once per menu visit, plays
+// Each button plays `clickSound` first. TapToPlay (also Space, Enter or a gamepad's A button) then, once per menu visit, plays
 // `clickSound2` and loads `TapToPlaySceneName` through the fading scene loader; Rate opens the game's store
 // page; LeaderBoard plays the click only. Escape opens the quit panel and quits while it is open;
 // CancelQuitGame closes it.

@@ -99,3 +99,26 @@ TEST(RunnerGame, TheAutopilotSteersThroughPiecesAndStartsTheNextRun) {
 }
 
 } // namespace
+
+namespace {
+
+// Keyboard only: Space plays, Enter retries after a game over, Escape opens the quit panel and Escape again
+// ends the program normally.
+TEST(RunnerGame, TheKeyboardPlaysRetriesAndQuits) {
+  TempDir dir;
+  RunResult run = RunGame({"--headless", "--scene", "Runner_Menu", "--store", (dir / "p.db").string(), "--script",
+                           dir.Write("keys.txt", "frames 2\nkey Space\nwait 1.5\ndump\nwait 8\ndump\nkey Enter\n"
+                                                 "wait 1.2\ndump\nkey Escape\nframes 2\ndump\nkey Escape\nwait 1\n")});
+  EXPECT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.dumps.size(), 4u);
+  EXPECT_EQ(run.dumps[0]["runner"]["scene"], "Runner_Play");
+  EXPECT_TRUE(run.dumps[1]["runner"]["isGameOver"]);
+  EXPECT_EQ(run.dumps[2]["runner"]["runCount"], 2);
+  EXPECT_FALSE(run.dumps[2]["runner"]["isGameOver"]);
+  EXPECT_TRUE(run.dumps[3]["runner"]["isQuitGame"]);
+  bool cancel = false;
+  for (const json& b : run.dumps[3]["ui"]["buttons"]) cancel |= b.get<std::string>().ends_with("CancelQuitGame");
+  EXPECT_TRUE(cancel);
+}
+
+} // namespace
