@@ -22,6 +22,11 @@ using glm::vec3;
 using glm::vec4;
 
 constexpr float kDepth = 1.4f;        // the shaft's depth (z -0.7..0.7)
+// Floors and ledges stop short of the shaft's front, just in front of the ball, so a ball resting on one is
+// seen whole from the view below it rather than half hidden behind the floor's front face.
+constexpr float kFloorFront = -0.36f;
+constexpr float kFloorDepth = 0.7f - kFloorFront;
+constexpr float kFloorZ = (0.7f + kFloorFront) * 0.5f;
 constexpr float kFloorThickness = 0.3f;
 constexpr float kWallThickness = 0.8f;
 constexpr float kBackZ = 0.7f;
@@ -130,16 +135,16 @@ fw::GameObject& BuildPieceTemplate(fw::Engine& e, const PieceDef& def, std::shar
   towerLook.material.receiveShadows = false;
   int n = 0;
   for (vec2 f : def.floors) {
-    const vec3 centre{(f.x + f.y) * 0.5f, floorY, 0.0f};
-    const vec3 size{f.y - f.x, kFloorThickness, kDepth};
+    const vec3 centre{(f.x + f.y) * 0.5f, floorY, kFloorZ};
+    const vec3 size{f.y - f.x, kFloorThickness, kFloorDepth};
     Box(e, piece, "Floor_" + std::to_string(n++), centre, size);
     AddBox(themed, centre, size, kFloorShade);
-    AddBox(themed, centre + vec3(0.0f, 0.0f, -kDepth * 0.5f), {size.x, kFloorThickness * 0.4f, 0.04f}, kFloorEdge);
+    AddBox(themed, centre + vec3(0.0f, 0.0f, -kFloorDepth * 0.5f), {size.x, kFloorThickness * 0.4f, 0.04f}, kFloorEdge);
   }
   n = 0;
   for (vec3 l : def.ledges) {
-    const vec3 centre{(l.x + l.y) * 0.5f, l.z, 0.0f};
-    const vec3 size{l.y - l.x, 0.2f, kDepth};
+    const vec3 centre{(l.x + l.y) * 0.5f, l.z, kFloorZ};
+    const vec3 size{l.y - l.x, 0.2f, kFloorDepth};
     Box(e, piece, "Ledge_" + std::to_string(n++), centre, size);
     AddBox(themed, centre, size, kFloorShade);
   }
@@ -156,17 +161,17 @@ fw::GameObject& BuildPieceTemplate(fw::Engine& e, const PieceDef& def, std::shar
   };
   for (vec2 s : def.spikes) {
     deadly(s, 0.3f);
-    for (float z : {-0.35f, 0.2f})
+    for (float z : {-0.18f, 0.3f})
       for (float x = s.x + 0.2f; x < s.y - 0.1f; x += 0.4f)
         fw::MeshBuilder::Append(spikes, fw::MeshBuilder::Cone(0.17f, 0.42f, 6, vec4(0.92f, 0.93f, 0.97f, 1.0f)),
                                 glm::translate(glm::mat4(1.0f), vec3(x, kFloorTop + 0.21f, z)));
-    AddBox(spikes, {(s.x + s.y) * 0.5f, kFloorTop + 0.03f, 0.0f}, {s.y - s.x, 0.06f, kDepth}, vec4(0.55f, 0.12f, 0.12f, 1.0f));
+    AddBox(spikes, {(s.x + s.y) * 0.5f, kFloorTop + 0.03f, kFloorZ}, {s.y - s.x, 0.06f, kFloorDepth}, vec4(0.55f, 0.12f, 0.12f, 1.0f));
   }
   for (vec2 s : def.lava) {
     deadly(s, 0.2f);
-    AddBox(lava, {(s.x + s.y) * 0.5f, kFloorTop + 0.03f, 0.0f}, {s.y - s.x, 0.08f, kDepth - 0.02f}, vec4(1.0f, 0.45f, 0.08f, 1.0f));
+    AddBox(lava, {(s.x + s.y) * 0.5f, kFloorTop + 0.03f, kFloorZ}, {s.y - s.x, 0.08f, kFloorDepth - 0.02f}, vec4(1.0f, 0.45f, 0.08f, 1.0f));
     for (float x = s.x + 0.3f; x < s.y - 0.2f; x += 0.7f)
-      AddBox(lava, {x, kFloorTop + 0.08f, -0.2f}, {0.3f, 0.04f, 0.3f}, vec4(1.0f, 0.85f, 0.3f, 1.0f));
+      AddBox(lava, {x, kFloorTop + 0.08f, -0.05f}, {0.3f, 0.04f, 0.3f}, vec4(1.0f, 0.85f, 0.3f, 1.0f));
   }
   if (!spikes.positions.empty()) {
     fw::MeshRenderer& r = Draw(Part(e, piece, "SpikesLook", vec3(0.0f)), Faceted(std::move(spikes)), vec4(1.0f));
