@@ -12,7 +12,7 @@ namespace content::runner {
 inline constexpr glm::vec4 kNeonYellow{1.0f, 0.88f, 0.22f, 1.0f};
 inline constexpr glm::vec4 kNeonCyan{0.45f, 0.95f, 1.0f, 1.0f};
 inline constexpr glm::vec4 kPanelTint{0.10f, 0.12f, 0.22f, 0.92f};
-inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.02f, 0.75f};
 
 inline constexpr const char* kMenuScene = "Runner_Menu";
 inline constexpr const char* kPlayScene = "Runner_Play";
