@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include "app/PetDump.h"
+#include "app/RunnerDump.h"
 #include "channel/Constant.h"
 #include "channel/LocalizationManager.h"
 #include "home/DinoHome_GameController.h"
@@ -120,6 +121,7 @@ void RegisterStateDump() {
   fw::Automation::SetDumpSection("state", DumpState);
   fw::Automation::SetDumpSection("memory", DumpMemory);
   fw::Automation::SetDumpSection("pet", DumpPet);
+  fw::Automation::SetDumpSection("runner", DumpRunner);
 }
 
 } // namespace app

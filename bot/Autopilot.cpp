@@ -1,5 +1,8 @@
 #include "bot/Autopilot.h"
 
+#include "runner/GamePlay_GameController.h"
+#include "runner/MainMenu_ButtonController.h"
+
 #include "battle/player/DinoPlay_Tag.h"
 #include "battle/player/StaticStatus_DinoPlayObject.h"
 #include "bot/AutopilotPath.h"
@@ -49,6 +52,7 @@ void Autopilot::SetOn(bool on) {
   on_ = on;
   if (!on) {
     hands_.ReleaseStick();
+    runner_.Release();
     phase_ = "off";
   }
   nextThink_ = -1e9;
@@ -94,6 +98,11 @@ void Autopilot::Think() {
   if (!fw::Engine::HasCurrent()) return;
   fw::Engine& engine = fw::Engine::Current();
   const double now = engine.time().unscaledTime;
+  if (engine.FindObjectOfType<GamePlay_GameController>() || engine.FindObjectOfType<MainMenu_ButtonController>()) {
+    runner_.Think(engine, now);
+    phase_ = "runner: " + runner_.phase();
+    return;
+  }
   // A battle is a scene with the player's dinosaur in it (hidden, too, while the battle closes); anything
   // else is treated as the Home screen.
   inBattle_ = StaticStatus_DinoPlayObject::player.get() != nullptr || engine.FindWithTag(DinoPlay_Tag::Player);

@@ -1,6 +1,7 @@
 // The autopilot: plays the game by itself through the game's own inputs, the way a player would. On the Home
 // screen it spends the gold on upgrades and starts a mission (AutopilotHome); in a battle it steers, bites,
-// growls, runs, uses the skill and heals at fountains (AutopilotBattle); after the battle it goes on, for as
+// growls, runs, uses the skill and heals at fountains (AutopilotBattle); in the ball-runner it plays runs
+// one after another (AutopilotRunner); after the battle it goes on, for as
 // long as it is on. It never changes game state itself: everything it does is a button press, a toggle, a
 // key or the joystick (AutopilotHands), so the game's rules apply to it as to a player.
 //
@@ -16,6 +17,7 @@
 #include "bot/AutopilotBattle.h"
 #include "bot/AutopilotHands.h"
 #include "bot/AutopilotHome.h"
+#include "bot/AutopilotRunner.h"
 #include "platform/core/Engine.h"
 
 #include <map>
@@ -67,6 +69,7 @@ private:
   AutopilotDef def_;
   AutopilotHands hands_;
   AutopilotBattle battle_;
+  AutopilotRunner runner_; // in the ball-runner's scenes
   bool on_ = false;
   bool registered_ = false;
   bool inBattle_ = false;     // the last look saw a battle

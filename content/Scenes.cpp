@@ -11,6 +11,8 @@
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/MutariaFoodScene.h"
 #include "content/scenes/MutariaHomeScene.h"
+#include "content/scenes/RunnerMenuScene.h"
+#include "content/scenes/RunnerPlayScene.h"
 #include "content/scenes/ShowcaseScene.h"
 #include "content/sprites/GameSprites.h"
 #include "content/sprites/PetSprites.h"
@@ -30,6 +32,10 @@ void RegisterScenes() {
   fw::Engine::RegisterScene("Mutaria_Food", BuildMutariaFoodScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
+  // The ball-runner.
+  fw::Engine::RegisterScene("Runner_Menu", BuildRunnerMenuScene);
+  fw::Engine::RegisterScene("Runner_Play", BuildRunnerPlayScene);
+  fw::Engine::RegisterScene("Test_RunnerTheme2", [](fw::Engine& e) { BuildRunnerThemeTestScene(e, 2); });
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
   // its builder hook.
   SetBattleOpponentsBuilder(battle::BuildBattleOpponents);

@@ -1,5 +1,7 @@
 #include "platform/input/Input.h"
 
+#include "platform/core/Time.h"
+
 #include <algorithm>
 #include <set>
 #include <vector>
@@ -19,6 +21,9 @@ struct State {
   glm::vec2 stick{0.0f};
   bool stickHeld = false;
   float tilt = 0.0f;
+  float keyTilt = 0.0f;
+  float pointerTilt = 0.0f;
+  bool pointerHeld = false;
   glm::vec2 gamepad{0.0f};
   // The pointer as last reported, and as this frame sees it.
   glm::vec2 reportedPointer{0.0f}, pointer{0.0f}, drawable{1280.0f, 720.0f};
@@ -66,11 +71,33 @@ bool ScriptStickHeld() { return S().stickHeld; }
 
 void SetTilt(float x) { S().tilt = x; }
 
+namespace {
+float KeyDirection() {
+  return (GetKey("D") || GetKey("Right") ? 1.0f : 0.0f) - (GetKey("A") || GetKey("Left") ? 1.0f : 0.0f);
+}
+} // namespace
+
 float Tilt() {
-  if (S().tilt != 0.0f) return S().tilt;
-  const float keys = (GetKey("D") || GetKey("Right") ? 1.0f : 0.0f) - (GetKey("A") || GetKey("Left") ? 1.0f : 0.0f);
-  if (keys != 0.0f) return keys;
-  return S().gamepad.x;
+  const State& s = S();
+  if (s.tilt != 0.0f) return s.tilt;
+  if (s.keyTilt != 0.0f) return s.keyTilt;
+  if (s.pointerHeld && s.pointerTilt != 0.0f) return s.pointerTilt * kDesktopTiltMax;
+  return s.gamepad.x * kDesktopTiltMax;
+}
+
+void SetPointerTilt(float offset, bool held) {
+  S().pointerTilt = std::clamp(offset, -1.0f, 1.0f);
+  S().pointerHeld = held;
+}
+
+void AdvanceTilt(float realSeconds) {
+  State& s = S();
+  const float direction = KeyDirection();
+  // A key pressed the other way, or released, starts the ramp again from 0: steering never lags behind.
+  if (direction == 0.0f || direction * s.keyTilt < 0.0f) s.keyTilt = 0.0f;
+  if (direction != 0.0f)
+    s.keyTilt = std::clamp(s.keyTilt + direction * kKeyTiltRamp * std::max(realSeconds, 0.0f), -kDesktopTiltMax,
+                           kDesktopTiltMax);
 }
 
 void SetGamepadStick(glm::vec2 axes) { S().gamepad = glm::clamp(axes, glm::vec2(-1.0f), glm::vec2(1.0f)); }
@@ -116,6 +143,9 @@ void BeginFrame() {
 
 namespace fw {
 
-void InputSystem::OnInput() { Input::BeginFrame(); }
+void InputSystem::OnInput() {
+  Input::BeginFrame();
+  Input::AdvanceTilt(Time::unscaledDeltaTime());
+}
 
 } // namespace fw

@@ -40,10 +40,22 @@ void SetScriptStick(glm::vec2 axes);
 glm::vec2 ScriptStick();
 bool ScriptStickHeld();
 
-// Device sideways acceleration, about -1..1. The automation's `tilt X` (or an accelerometer) sets it; while
-// it is 0, A/D or the left/right arrows give -1/+1, else the gamepad's left stick gives its x axis.
+// Device sideways acceleration, about -1..1 (1 is the device on its side). Sources, first that is not 0 wins:
+//   1. the automation's `tilt X` (or an accelerometer), SetTilt;
+//   2. A/D or the left/right arrows: while held the tilt ramps from 0 by kKeyTiltRamp per real second up to
+//      kDesktopTiltMax, so a tap nudges and a hold steers hard; released, it drops to 0 at once;
+//   3. the mouse button held: the pointer's horizontal offset from the window's centre (-1 at the left edge,
+//      +1 at the right) × kDesktopTiltMax, SetPointerTilt;
+//   4. the gamepad's left stick: its x axis × kDesktopTiltMax.
+// The desktop sources stop short of a device on its side, which would steer faster than a player can follow.
+inline constexpr float kDesktopTiltMax = 0.6f;
+inline constexpr float kKeyTiltRamp = 1.5f;
 void SetTilt(float x);
 float Tilt();
+// The mouse's part (the window's event pump): `offset` -1..1 from the centre, `held` while the button is down.
+void SetPointerTilt(float offset, bool held);
+// Advances the key ramp by `realSeconds` (InputSystem calls it each frame after BeginFrame).
+void AdvanceTilt(float realSeconds);
 
 // The gamepad's left stick, x right and y up, -1..1 (the window's event pump sets it).
 void SetGamepadStick(glm::vec2 axes);

@@ -15,6 +15,10 @@ class MeshRenderer : public Behaviour<MeshRenderer> {
 public:
   std::shared_ptr<const MeshData> mesh;
   Material material;
+  // A material several renderers share (a theme colour changed once for all of them): used instead of
+  // `material` while set. A template copy shares it too.
+  std::shared_ptr<Material> sharedMaterial;
+  const Material& drawnMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
   // A lighter model drawn instead of `mesh` (in every pass, so shadows match) while the object stands further
   // than `farDistance` from the main camera: what is small on screen needs fewer triangles. None: always `mesh`.
   std::shared_ptr<const MeshData> farMesh;

@@ -178,7 +178,7 @@ void ViewSystem::OnDraw() {
   const glm::vec3 eye = main ? main->transform().position() : glm::vec3(0.0f);
   for (MeshRenderer* m : engine.FindObjectsOfType<MeshRenderer>()) {
     if (!m->enabled() || !m->mesh) continue;
-    frame_.draws.push_back({Mesh(m->MeshSeenFrom(main ? &eye : nullptr)), m->transform().WorldMatrix(), m->material,
+    frame_.draws.push_back({Mesh(m->MeshSeenFrom(main ? &eye : nullptr)), m->transform().WorldMatrix(), m->drawnMaterial(),
                             static_cast<uint32_t>(m->gameObject().layer)});
   }
   if (SceneLighting* l = engine.FindObjectOfType<SceneLighting>()) {

@@ -33,6 +33,8 @@ std::string WindowKeyName(const std::string& key) {
   if (key == "LeftCtrl") return "Left Ctrl";
   return key;
 }
+// The pointer's horizontal offset from the window's centre, -1 at the left edge and +1 at the right.
+float CentreOffset(float x, float width) { return width > 0.0f ? (2.0f * x - width) / width : 0.0f; }
 } // namespace
 
 WindowInput::WindowInput(Window& window, UiSystem* ui, ViewSystem* view) : window_(window), ui_(ui), view_(view) {
@@ -90,6 +92,7 @@ void WindowInput::OnInput() {
         if (e.button != 1) break;
         mouseHeld_ = true;
         Input::SetPointer({e.x, e.y}, true, drawable);
+        Input::SetPointerTilt(CentreOffset(e.x, drawable.x), true);
         if (ui_) ui_->QueuePointer({PointerPhase::Down, kMousePointerId, {e.x, e.y}});
         if (onWorldPress && (!ui_ || !ui_->Raycast({e.x, e.y}))) onWorldPress({e.x, e.y});
         break;
@@ -97,12 +100,14 @@ void WindowInput::OnInput() {
         if (e.button == 1) {
           mouseHeld_ = false;
           Input::SetPointer({e.x, e.y}, false, drawable);
+          Input::SetPointerTilt(0.0f, false);
         }
         if (ui_ && e.button == 1) ui_->QueuePointer({PointerPhase::Up, kMousePointerId, {e.x, e.y}});
         break;
       case WindowEventType::MouseMove:
         Input::SetPointer({e.x, e.y}, mouseHeld_, drawable);
         if (ui_) ui_->QueuePointer({PointerPhase::Move, kMousePointerId, {e.x, e.y}});
+        if (mouseHeld_) Input::SetPointerTilt(CentreOffset(e.x, drawable.x), true);
         break;
       case WindowEventType::FingerDown:
       case WindowEventType::FingerMove:

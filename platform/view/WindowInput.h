@@ -48,7 +48,7 @@ private:
   glm::vec2 leftStick_{0.0f};
   glm::vec2 pointerAt_{0.0f}; // where the driver's pointer is
   bool pointerHeld_ = false;
-  bool mouseHeld_ = false;
+  bool mouseHeld_ = false; // the left button is down (its horizontal offset tilts)
   bool fingerHeld_ = false;
   int64_t primaryFinger_ = 0;
 };

@@ -50,14 +50,33 @@ TEST_F(InputTest, ThePointerIsHeldAndMovesFrameByFrame) {
   EXPECT_FALSE(Input::PointerHeld());
 }
 
-TEST_F(InputTest, TiltComesFromTheScriptThenKeysThenTheGamepad) {
-  Input::SetGamepadStick({0.4f, 0.0f});
-  EXPECT_FLOAT_EQ(Input::Tilt(), 0.4f);
+TEST_F(InputTest, TiltComesFromTheScriptThenKeysThenTheMouseThenTheGamepad) {
+  Input::SetGamepadStick({0.5f, 0.0f});
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.5f * Input::kDesktopTiltMax);
+  Input::SetPointerTilt(-0.5f, false);
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.5f * Input::kDesktopTiltMax) << "the pointer counts only while held";
+  Input::SetPointerTilt(-0.5f, true);
+  EXPECT_FLOAT_EQ(Input::Tilt(), -0.5f * Input::kDesktopTiltMax);
+
+  // A held key ramps up to the cap, turns back through 0 at once, and drops to 0 when released.
   Input::QueueKeyDown("A");
   Input::BeginFrame();
-  EXPECT_FLOAT_EQ(Input::Tilt(), -1.0f);
+  Input::AdvanceTilt(0.1f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), -0.1f * Input::kKeyTiltRamp);
+  Input::AdvanceTilt(10.0f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), -Input::kDesktopTiltMax);
+  Input::QueueKeyUp("A");
+  Input::QueueKeyDown("Right");
+  Input::BeginFrame();
+  Input::AdvanceTilt(0.1f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.1f * Input::kKeyTiltRamp);
   Input::SetTilt(0.25f);
-  EXPECT_FLOAT_EQ(Input::Tilt(), 0.25f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), 0.25f) << "the script (or a real accelerometer) wins";
+  Input::SetTilt(0.0f);
+  Input::QueueKeyUp("Right");
+  Input::BeginFrame();
+  Input::AdvanceTilt(0.1f);
+  EXPECT_FLOAT_EQ(Input::Tilt(), -0.5f * Input::kDesktopTiltMax);
 }
 
 } // namespace
