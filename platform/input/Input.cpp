@@ -23,7 +23,7 @@ struct State {
   float tilt = 0.0f;
   float keyTilt = 0.0f;
   float pointerTilt = 0.0f;
-  bool pointerHeld = false;
+  bool pointerTiltHeld = false; // the button is down, so its offset tilts
   glm::vec2 gamepad{0.0f};
   // The pointer as last reported, and as this frame sees it.
   glm::vec2 reportedPointer{0.0f}, pointer{0.0f}, drawable{1280.0f, 720.0f};
@@ -81,13 +81,13 @@ float Tilt() {
   const State& s = S();
   if (s.tilt != 0.0f) return s.tilt;
   if (s.keyTilt != 0.0f) return s.keyTilt;
-  if (s.pointerHeld && s.pointerTilt != 0.0f) return s.pointerTilt * kDesktopTiltMax;
+  if (s.pointerTiltHeld && s.pointerTilt != 0.0f) return s.pointerTilt * kDesktopTiltMax;
   return s.gamepad.x * kDesktopTiltMax;
 }
 
 void SetPointerTilt(float offset, bool held) {
   S().pointerTilt = std::clamp(offset, -1.0f, 1.0f);
-  S().pointerHeld = held;
+  S().pointerTiltHeld = held;
 }
 
 void AdvanceTilt(float realSeconds) {
