@@ -165,6 +165,7 @@ int RunGame(const Options& givenOptions) {
     header = fw::ScriptRunner::Header(text.str(), *commands);
     script = std::make_unique<fw::ScriptRunner>(std::move(*commands), options.scriptPath, std::cout);
     if (header.finalState) script->ExpectFinalState(*header.finalState);
+    script->DeferPlayerActions(header.session);
   }
   if (!options.replayPath.empty() && !header.session) {
     fw::LogError("replay", options.replayPath + " is not a recorded session (it has no 'session' header)");

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
+#include <utility>
 
 namespace fw {
 
@@ -292,6 +293,20 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
   exitStatus_ = 3;
 }
 
+void ScriptRunner::OnInput() {
+  const std::vector<const ScriptCommand*> due = std::exchange(deferred_, {});
+  for (const ScriptCommand* c : due) {
+    const Automation::PathHandler& handler = c->verb == "click"    ? Automation::ClickHandler()
+                                             : c->verb == "toggle" ? Automation::ToggleHandler()
+                                                                   : Automation::TapHandler();
+    const std::string error = handler ? handler(c->args[0]) : std::string("not available yet");
+    if (!error.empty()) {
+      Fail(*c, error);
+      return;
+    }
+  }
+}
+
 void ScriptRunner::Step() {
   if (finished_) return;
   const TimeState& t = Engine::Current().time();
@@ -333,6 +348,10 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     if (c.number <= 0) return true;
     waitUntilFrame_ = t.frameCount + static_cast<int64_t>(c.number);
     return false;
+  }
+  if (deferActions_ && (c.verb == "click" || c.verb == "toggle" || c.verb == "tap")) {
+    deferred_.push_back(&c);
+    return true;
   }
   if (c.verb == "click") return viaHandler(Automation::ClickHandler());
   if (c.verb == "toggle") return viaHandler(Automation::ToggleHandler());

@@ -74,6 +74,13 @@ public:
   // What a command queues (a key, a click) reaches the game in the next frame.
   void Step();
   void OnFrameEnd() override { Step(); }
+  // Runs the clicks, flips and taps held back for this frame (see DeferPlayerActions).
+  void OnInput() override;
+
+  // A recorded session's clicks, flips and taps happened while the window's input was handled, inside a frame
+  // whose clock had already moved on; run between frames, a timer they start would end a frame early. When
+  // deferred, they run in the next frame's input phase instead, right after the interface's own input.
+  void DeferPlayerActions(bool defer) { deferActions_ = defer; }
 
   bool finished() const { return finished_; }
   int exitStatus() const { return exitStatus_; }
@@ -90,6 +97,8 @@ private:
   double waitUntilReal_ = -1.0;
   int64_t waitUntilFrame_ = -1;
   std::optional<nlohmann::json> expectedFinal_;
+  bool deferActions_ = false;
+  std::vector<const ScriptCommand*> deferred_;
   size_t lastDump_ = 0; // index + 1 of the script's last `dump`
   bool finished_ = false;
   int exitStatus_ = 0;

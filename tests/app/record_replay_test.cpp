@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -139,6 +140,54 @@ TEST_F(RecordReplay, ARecordingTheGameCannotFollowStopsAtItsLine) {
     EXPECT_NE(replay.err.find(c.message), std::string::npos) << c.what << ": " << replay.err;
   }
 }
+
+// The two small games, played the same way: the pet game's buttons and keys across its two scenes, and the
+// ball-runner steered by the arrow keys (a tilt that ramps while held) until it falls.
+struct SmallGameSession {
+  const char* game;
+  std::vector<std::tuple<const char*, const char*, const char*>> store;
+  const char* driver;
+  std::vector<const char*> recorded;
+};
+
+class RecordReplaySmallGame : public ::testing::TestWithParam<SmallGameSession> {};
+
+TEST_P(RecordReplaySmallGame, APlayedSessionReplaysHeadlessToTheSameState) {
+  if (!std::getenv("DISPLAY")) GTEST_SKIP() << "recording a played session needs a display (make test starts Xvfb)";
+  const SmallGameSession& session = GetParam();
+  TempDir dir;
+  const std::string store = (dir / "progress.db").string(), recording = (dir / "session.txt").string();
+  for (const auto& [key, kind, value] : session.store)
+    ASSERT_EQ(RunGame({"store", "set", key, kind, value, "--store", store}).status, 0);
+  RunResult recorded = RunGame({"--game", session.game, "--store", store, "--window", "1280x720", "--record", recording,
+                                "--script", dir.Write("driver.txt", session.driver)});
+  ASSERT_EQ(recorded.status, 0) << recorded.err;
+  const std::string text = ReadFile(recording);
+  EXPECT_NE(text.find(std::string("\ngame ") + session.game + "\n"), std::string::npos) << text;
+  for (const char* line : session.recorded) EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+
+  RunResult replay = RunGame({"--replay", recording, "--headless"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  ASSERT_FALSE(replay.dumps.empty());
+  EXPECT_EQ(Comparable(replay.dumps.back()), Comparable(RecordedFinal(text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Games, RecordReplaySmallGame,
+    ::testing::Values(
+        SmallGameSession{"pet",
+                         {{"TotalDNA", "int", "100"}},
+                         "frames 30\npress CloseDescriptionEvol\nframes 10\nkeydown F\nframes 2\nkeyup F\nframes 5\n"
+                         "press Feed\nframes 120\npress ShowDiary\nframes 30\nkeydown Right\nframes 1\nkeyup Right\n"
+                         "frames 20\npress CloseDiary\nframes 20\npress Hunt\nwait 2\nframes 200\npress Home\nwait 2\n"
+                         "frames 30\n",
+                         {"\nclick Canvas/Feed\n", "\nkey F\n", "\nkey Right\n", "\nclick Canvas/Hunt\n", "\nclick Canvas/Home\n"}},
+        SmallGameSession{"runner",
+                         {},
+                         "frames 40\nkeydown Space\nframes 1\nkeyup Space\nwait 1.5\nkeydown Left\nframes 40\nkeyup Left\n"
+                         "keydown Right\nframes 60\nkeyup Right\nframes 300\n",
+                         {"\nkey Space\n", "\nkey Left\n", "\ntilt -"}}),
+    [](const ::testing::TestParamInfo<SmallGameSession>& info) { return std::string(info.param.game); });
 
 TEST(Replay, RefusesAScriptThatIsNotARecording) {
   TempDir dir;
