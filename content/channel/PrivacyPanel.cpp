@@ -21,13 +21,22 @@ constexpr vec4 kBackdrop{0.02f, 0.03f, 0.02f, 0.72f};
 constexpr vec4 kLink{0.10f, 0.42f, 0.78f, 1.0f};
 
 // The texts of the consent, by their keys in the language table. A policy window's text is a list of items,
-// one label each (a text of the table holds no line break).
+// one label each (a text of the table holds no line break), each with room for the lines its longer language
+// needs.
+struct Item {
+  const char* key;
+  int lines;
+};
+using Items = Item[4];
 constexpr const char* kConsentTitle = "consent.title";
 constexpr const char* kConsentText = "consent.text";
 constexpr const char* kPolicyTitle = "policy.title";
-constexpr const char* kPolicyItems[] = {"policy.1", "policy.2", "policy.3", "policy.4"};
+constexpr Items kPolicyItems = {{"policy.1", 3}, {"policy.2", 2}, {"policy.3", 2}, {"policy.4", 2}};
 constexpr const char* kNoticeTitle = "permissions.title";
-constexpr const char* kNoticeItems[] = {"permissions.1", "permissions.2", "permissions.3", "permissions.4"};
+constexpr Items kNoticeItems = {{"permissions.1", 1}, {"permissions.2", 1}, {"permissions.3", 2}, {"permissions.4", 2}};
+constexpr float kItemFont = 22.0f;
+constexpr float kItemLine = 27.0f; // one line of kItemFont
+constexpr float kItemGap = 12.0f;
 
 // A wrapped text of `key` (a longer translation is set smaller to stay in its box).
 fw::Text& Paragraph(fw::Engine& e, fw::GameObject& parent, const std::string& name, vec2 size, float y,
@@ -58,14 +67,18 @@ fw::Button& Link(fw::Engine& e, fw::GameObject& window, const std::string& name,
 
 // A policy window: dimmed backdrop, window with title and text, its own button and a close button.
 fw::GameObject& PolicyWindow(fw::Engine& e, fw::GameObject& canvas, const char* name, const char* title,
-                             const char* const (&items)[4], const char* buttonName, const char* closeName, fw::GameObject** button,
+                             const Items& items, const char* buttonName, const char* closeName, fw::GameObject** button,
                              fw::GameObject** close, fw::GameObject** windowOut) {
   fw::GameObject& overlay = kit::Fill(e, canvas, name);
   kit::Picture(overlay, "", kBackdrop);
   fw::GameObject& window = Window(e, overlay, title, {820.0f, 520.0f});
   fw::GameObject& text = kit::Node(e, window, "Text", {0.5f, 0.0f}, {680.0f, 300.0f}, {0.0f, 76.0f});
-  for (int i = 0; i < 4; ++i)
-    Paragraph(e, text, std::to_string(i + 1), {680.0f, 75.0f}, 75.0f * static_cast<float>(i), items[i], 24.0f);
+  float y = 0.0f;
+  for (int i = 0; i < 4; ++i) {
+    const float height = kItemLine * static_cast<float>(items[i].lines);
+    Paragraph(e, text, std::to_string(i + 1), {680.0f, height}, y, items[i].key, kItemFont);
+    y += height + kItemGap;
+  }
   *button = &kit::Keyed(kit::TextButton(e, window, buttonName, {0.5f, 1.0f}, {240.0f, 80.0f}, {0.0f, -30.0f},
                                         "button_green", "", 28.0f),
                         "consent.ok")

@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <string>
 
 namespace content::channel {
@@ -34,11 +35,15 @@ Look LookOf(ButtonMgr::BTN kind) {
   }
 }
 
+// The caption under a button: a dark plate, and over it the text, kept clear of the plate's ends.
 void Caption(fw::Engine& e, fw::GameObject& over, float size, const std::string& key) {
-  fw::GameObject& plate =
-      kit::Node(e, over, "Caption", {0.5f, 1.0f}, {size * 1.15f, size * 0.36f}, {0.0f, size * 0.28f});
+  const vec2 plateSize{size * 1.15f, size * 0.36f};
+  const vec2 offset{0.0f, size * 0.28f};
+  fw::GameObject& plate = kit::Node(e, over, "CaptionPlate", {0.5f, 1.0f}, plateSize, offset);
   kit::Picture(plate, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
-  kit::Keyed(kit::Label(e, plate, "", size * 0.24f), key);
+  fw::GameObject& caption =
+      kit::Node(e, over, "Caption", {0.5f, 1.0f}, plateSize - vec2(std::max(6.0f, size * 0.1f), 0.0f), offset);
+  kit::Keyed(kit::Label(e, caption, "", size * 0.24f), key);
 }
 
 } // namespace
