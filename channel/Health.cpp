@@ -19,7 +19,7 @@ bool Health::ShowsNotice(const std::string& channel) {
 
 std::string Health::StartLanguage() {
   if (!LanguageOverride().empty()) return LanguageOverride();
-  return Constant::getChannel() == "overseas" ? "en" : "zh";
+  return LocalizationManager::DefaultLanguage();
 }
 
 void Health::SetLanguageOverride(const std::string& lan) { LanguageOverride() = lan; }

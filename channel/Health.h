@@ -23,8 +23,9 @@ public:
 
   // Whether `channel` shows the notice (every channel but "none", "overseas" and "hwedu").
   static bool ShowsNotice(const std::string& channel);
-  // The language the notice scene stores: the run's override when there is one, else "en" on "overseas" and
-  // "zh" elsewhere.
+  // The language the notice scene stores: the run's override when there is one, else the one a first start
+  // takes (LocalizationManager::DefaultLanguage: the build's language, else "en" on "overseas" and "zh"
+  // elsewhere).
   static std::string StartLanguage();
   // The desktop's --lang (for the run) or the settings file's language; empty: the channel decides.
   static void SetLanguageOverride(const std::string& lan);

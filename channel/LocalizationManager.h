@@ -3,8 +3,9 @@
 // The instance is created on first use: it loads the language resource (faulty lines are named once on
 // standard error and left out), stores "lang" when the store has none (the build's language, else "en" on the
 // "overseas" channel and "zh" elsewhere) and takes the stored value as the current language. Any other value
-// than "zh" reads the English texts. Keyed labels and pictures (LocalizationText, LocalizationImage) compare
-// with it every frame, so a change shows within one frame without any notification.
+// than "zh" reads the English texts. The notice scene (Health) stores the start language again at every
+// start, so a language switch lasts for its run. Keyed labels and pictures (LocalizationText,
+// LocalizationImage) compare with it every frame, so a change shows within one frame without any notification.
 //
 // Everything runs on the game-loop thread.
 #pragma once

@@ -21,9 +21,21 @@ namespace {
 using glm::vec2;
 namespace kit = content::ui;
 
-constexpr vec2 kCardSize{460.0f, 600.0f};
+// The card from the top: title, balances, the switch rows, the sound switch with the channel's services (a
+// captioned button's caption hangs below it), then the link buttons along the bottom edge. The desktop's
+// language row adds one pitch.
+constexpr vec2 kCardSize{460.0f, 536.0f};
 constexpr float kRowWidth = kCardSize.x - 56.0f;
-constexpr float kRowPitch = 98.0f;        // between the switch rows
+constexpr float kBalanceTop = 86.0f;
+constexpr float kRowTop = 158.0f;
+constexpr float kRowHeight = 80.0f;
+constexpr float kRowPitch = 90.0f;        // between the switch rows
+constexpr float kServiceSize = 60.0f;
+constexpr float kServicesTop = kRowTop + kRowPitch + kRowHeight + 12.0f; // below the two switches
+constexpr float kLinkButtonHeight = 72.0f;
+constexpr float kLinkButtonsInset = 30.0f;
+static_assert(kServicesTop + kServiceSize * 1.28f + 14.0f + kLinkButtonHeight + kLinkButtonsInset <= kCardSize.y,
+              "the services and the link buttons overlap");
 constexpr float kGap = 24.0f;             // between the pause panel and the card
 constexpr float kReferenceWidth = 1280.0f; // the canvas's reference width
 constexpr float kMusicVolume = 0.5f;       // under the bites and growls
@@ -83,7 +95,7 @@ fw::Text& Balance(fw::Engine& e, fw::GameObject& row, const std::string& name, f
 fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& card, const std::string& rowName, float y,
                       const std::string& caption, const std::string& toggleName, const std::string& onIcon,
                       const std::string& offIcon) {
-  fw::GameObject& row = kit::Node(e, card, rowName, {0.5f, 0.0f}, {kRowWidth, 84.0f}, {0.0f, y});
+  fw::GameObject& row = kit::Node(e, card, rowName, {0.5f, 0.0f}, {kRowWidth, kRowHeight}, {0.0f, y});
   kit::Picture(row, "tile").raycastTarget = false;
   fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(56.0f), {18.0f, 0.0f});
   kit::Picture(iconNode, onIcon).raycastTarget = false;
@@ -125,18 +137,19 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   kit::Picture(header, "panel_header").raycastTarget = false;
   kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "", 30.0f), "settings.title");
 
-  fw::GameObject& balance = kit::Node(e, card, "Balance", {0.5f, 0.0f}, {kRowWidth, 70.0f}, {0.0f, 96.0f});
+  fw::GameObject& balance = kit::Node(e, card, "Balance", {0.5f, 0.0f}, {kRowWidth, 62.0f}, {0.0f, kBalanceTop});
   fw::Text& gold = Balance(e, balance, "showGold_text", 14.0f, 150.0f, "icon_gold");
   fw::Text& gem = Balance(e, balance, "showGem_text", 236.0f, 100.0f, "icon_gem");
 
-  fw::Toggle& music = SwitchRow(e, card, "Music", 178.0f, "settings.music", "toggle_BG", "icon_music", "icon_music_off");
-  fw::Toggle& sound =
-      SwitchRow(e, card, "Sound", 178.0f + kRowPitch, "settings.sound", "toggle_SFX", "icon_sound_on", "icon_sound_off");
+  fw::Toggle& music =
+      SwitchRow(e, card, "Music", kRowTop, "settings.music", "toggle_BG", "icon_music", "icon_music_off");
+  fw::Toggle& sound = SwitchRow(e, card, "Sound", kRowTop + kRowPitch, "settings.sound", "toggle_SFX", "icon_sound_on",
+                                "icon_sound_off");
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
   if (languageRow) {
     fw::GameObject& row =
-        kit::Node(e, card, "Language", {0.5f, 0.0f}, {kRowWidth, 84.0f}, {0.0f, 178.0f + 2.0f * kRowPitch});
+        kit::Node(e, card, "Language", {0.5f, 0.0f}, {kRowWidth, kRowHeight}, {0.0f, kRowTop + 2.0f * kRowPitch});
     kit::Picture(row, "tile").raycastTarget = false;
     kit::LanguageIcon(e, row, {0.0f, 0.5f}, 56.0f, {18.0f, 0.0f});
     kit::Keyed(kit::Label(e, kit::Node(e, row, "Caption", {0.0f, 0.5f}, {150.0f, 56.0f}, {90.0f, 0.0f}), "", 28.0f,
@@ -165,16 +178,17 @@ BattleSettingsPanelParts BuildBattleSettingsPanel(fw::Engine& engine, fw::GameOb
   // The sound switch and the channel's services.
   using Kind = ButtonMgr::BTN;
   content::channel::ServiceRow(e, card, "Services", {Kind::YINSI, Kind::KEFU, Kind::MOREGAME, Kind::LANG, Kind::EXIT},
-                               true, 374.0f, 60.0f, 80.0f, &menuWindowParent);
+                               true, kServicesTop + (languageRow ? kRowPitch : 0.0f), kServiceSize, 80.0f,
+                               &menuWindowParent);
 
   // The bottom row: Rate and More games, with Home first when the scene has none of its own.
-  const vec2 buttonSize = sceneHome ? vec2(180.0f, 74.0f) : vec2(126.0f, 74.0f);
+  const vec2 buttonSize = vec2(sceneHome ? 180.0f : 126.0f, kLinkButtonHeight);
   const float step = buttonSize.x + 16.0f;
   const float captionSize = sceneHome ? 24.0f : 20.0f;
   float slot = sceneHome ? -0.5f * step : -step;
   auto linkButton = [&](const char* name, const char* sprite, const char* captionKey) -> fw::Button& {
     fw::Button& b = kit::Keyed(
-        kit::TextButton(e, card, name, {0.5f, 1.0f}, buttonSize, {slot, -40.0f}, sprite, "", captionSize), captionKey);
+        kit::TextButton(e, card, name, {0.5f, 1.0f}, buttonSize, {slot, -kLinkButtonsInset}, sprite, "", captionSize), captionKey);
     b.AddMessageListener(menuWindowParent.ref(), name);
     slot += step;
     return b;

@@ -1,5 +1,6 @@
 #include "content/channel/LoadingBar.h"
 
+#include "channel/LocalizationManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -20,7 +21,8 @@ void LoadingBar::Update() {
     if (auto* image = o->GetComponent<fw::Image>()) image->fillAmount = progress;
   if (fw::GameObject* o = percent.get())
     if (auto* text = o->GetComponent<fw::Text>())
-      text->text = "加载中… " + std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%";
+      text->text = LocalizationManager::GetInstance().GetValue("health.loading").value_or("") + " " +
+                   std::to_string(static_cast<int>(std::floor(progress * 100.0f))) + "%";
 }
 
 } // namespace content::channel

@@ -1,5 +1,5 @@
 // The notice screen's progress bar: the fill grows from empty to full over `seconds` of game time after the
-// scene starts, and the label reads the percentage.
+// scene starts, and the label reads the percentage after the language table's word for loading.
 #pragma once
 
 #include "platform/core/Component.h"

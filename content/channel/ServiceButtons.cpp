@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 
+#include <algorithm>
 #include <string>
 
 namespace content::channel {
@@ -19,26 +20,30 @@ namespace kit = content::ui;
 struct Look {
   const char* icon;
   const char* base;
-  const char* caption;
+  const char* caption; // its key in the language table
 };
 
 Look LookOf(ButtonMgr::BTN kind) {
   switch (kind) {
-    case ButtonMgr::BTN::REWARD: return {"icon_video", "button_round", "视频"};
-    case ButtonMgr::BTN::MOREGAME: return {"icon_moregames", "button_round", "更多"};
-    case ButtonMgr::BTN::YINSI: return {"icon_privacy", "button_round", "隐私"};
-    case ButtonMgr::BTN::KEFU: return {"icon_service", "button_round", "客服"};
-    case ButtonMgr::BTN::EXIT: return {"icon_exit", "button_round", "退出"};
-    case ButtonMgr::BTN::LANG: return {"icon_language", "button_round", "语言"};
+    case ButtonMgr::BTN::REWARD: return {"icon_video", "button_round", "service.reward"};
+    case ButtonMgr::BTN::MOREGAME: return {"icon_moregames", "button_round", "service.moreGame"};
+    case ButtonMgr::BTN::YINSI: return {"icon_privacy", "button_round", "service.privacy"};
+    case ButtonMgr::BTN::KEFU: return {"icon_service", "button_round", "service.support"};
+    case ButtonMgr::BTN::EXIT: return {"icon_exit", "button_round", "service.exit"};
+    case ButtonMgr::BTN::LANG: return {"icon_language", "button_round", "service.language"};
     default: return {"", "button_round", ""};
   }
 }
 
-void Caption(fw::Engine& e, fw::GameObject& over, float size, const std::string& text) {
-  fw::GameObject& plate =
-      kit::Node(e, over, "Caption", {0.5f, 1.0f}, {size * 1.15f, size * 0.36f}, {0.0f, size * 0.28f});
+// The caption under a button: a dark plate, and over it the text, kept clear of the plate's ends.
+void Caption(fw::Engine& e, fw::GameObject& over, float size, const std::string& key) {
+  const vec2 plateSize{size * 1.15f, size * 0.36f};
+  const vec2 offset{0.0f, size * 0.28f};
+  fw::GameObject& plate = kit::Node(e, over, "CaptionPlate", {0.5f, 1.0f}, plateSize, offset);
   kit::Picture(plate, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f)).raycastTarget = false;
-  kit::Label(e, plate, text, size * 0.24f);
+  fw::GameObject& caption =
+      kit::Node(e, over, "Caption", {0.5f, 1.0f}, plateSize - vec2(std::max(6.0f, size * 0.1f), 0.0f), offset);
+  kit::Keyed(kit::Label(e, caption, "", size * 0.24f), key);
 }
 
 } // namespace
@@ -52,7 +57,7 @@ fw::GameObject& ServiceButton(fw::Engine& engine, fw::GameObject& parent, Button
     // A picture, not a button: the badge shows the rating and does nothing when pressed.
     object = &kit::Node(e, parent, name, anchor, {size, size * 1.2f}, offset);
     kit::Picture(*object, "My/Textrues/12").raycastTarget = false;
-    Caption(e, *object, size, "适龄提示");
+    Caption(e, *object, size, "service.age");
   } else {
     const Look look = LookOf(kind);
     fw::Button& button = kit::IconButton(e, parent, name, anchor, size, offset, look.icon, look.base);
@@ -94,7 +99,7 @@ fw::GameObject& ServiceRow(fw::Engine& engine, fw::GameObject& parent, const std
   float x = -0.5f * step * (places - 1);
   if (withMusicSwitch) {
     // In a row of captioned buttons the switch says what it switches: every sound of the game.
-    Caption(e, MusicSwitch(e, row, {0.5f, 0.5f}, size, {x, 0.0f}, musicManagerHolder), size, "全部声音");
+    Caption(e, MusicSwitch(e, row, {0.5f, 0.5f}, size, {x, 0.0f}, musicManagerHolder), size, "service.allSound");
     x += step;
   }
   for (ButtonMgr::BTN kind : kinds) {

@@ -37,7 +37,8 @@ inline constexpr const char* kMusic = "music-home";
 inline constexpr float kMusicVolume = 0.55f;       // the loop sits under the interface sounds
 inline constexpr float kPanelOpenSeconds = 0.25f;  // the overlays' pop-up
 inline constexpr glm::vec4 kBackdrop{0.04f, 0.03f, 0.02f, 0.6f}; // dims the scene behind an overlay
-inline constexpr glm::vec2 kSettingsSize{620.0f, 540.0f};
+inline constexpr glm::vec2 kSettingsSize{620.0f, 478.0f}; // the desktop's language row adds to the height
+inline constexpr float kBalancesHeight = 70.0f;            // the balances along the top of the screen
 inline constexpr float kSettingsRibbonOverhang = 42.0f; // the title ribbon above the settings window
 // Names of the panels the main menu opens.
 inline constexpr const char* kUpgradePanel = "mainMenu_Upgrade";

@@ -22,13 +22,24 @@ using glm::vec2;
 using glm::vec4;
 namespace kit = content::ui;
 
-constexpr float kLanguageRowPitch = 104.0f; // the language row below the two switches
+// The window from the top: the switch rows, the channel's services (a captioned button's caption hangs below
+// it), then the Rate and More games buttons along the bottom edge. The desktop's language row adds one pitch.
+constexpr float kRowTop = 84.0f;
+constexpr float kRowHeight = 84.0f;
+constexpr float kRowPitch = 94.0f;
+constexpr float kServiceSize = 64.0f;
+constexpr float kServiceStep = 104.0f;
+constexpr float kServicesTop = kRowTop + kRowPitch + kRowHeight + 12.0f; // below the two switches
+constexpr float kBottomButtonsInset = 28.0f;
+static_assert(kServicesTop + kServiceSize * 1.28f + 14.0f + 80.0f + kBottomButtonsInset <= menu::kSettingsSize.y,
+              "the services and the bottom buttons overlap");
 
 // One switch row of the window: icon, caption (by its language key), and the toggle at the right end.
 fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& window, const std::string& rowName, float y,
                       const std::string& icon, const std::string& caption, const std::string& toggleName,
                       const std::string& onIcon, const std::string& offIcon) {
-  fw::GameObject& row = kit::Node(e, window, rowName, {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, 88.0f}, {0.0f, y});
+  fw::GameObject& row =
+      kit::Node(e, window, rowName, {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, kRowHeight}, {0.0f, y});
   kit::Picture(row, "tile").raycastTarget = false;
   fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(64.0f), {24.0f, 0.0f});
   kit::Picture(iconNode, icon).raycastTarget = false;
@@ -62,14 +73,17 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
 
   // The desktop builds add a row for the language.
   const bool languageRow = kit::ShowsLanguageSwitch();
-  const vec2 windowSize = menu::kSettingsSize + vec2(0.0f, languageRow ? kLanguageRowPitch : 0.0f);
+  const float extra = languageRow ? kRowPitch : 0.0f;
+  const vec2 windowSize = menu::kSettingsSize + vec2(0.0f, extra);
   fw::GameObject& window = kit::Node(e, panel, "Window", {0.5f, 0.5f}, windowSize);
   kit::Picture(window, "panel");
   // On a window much taller or narrower than 16:9 the panel shrinks to stay whole, ribbon included.
   ScreenFit& fit = window.AddComponent<ScreenFit>();
   fit.size = windowSize + vec2(0.0f, menu::kSettingsRibbonOverhang);
   fit.overhang = menu::kSettingsRibbonOverhang;
-  fit.marginTop = fit.marginBottom = fit.marginSide = 16.0f;
+  fit.marginTop = menu::kBalancesHeight; // the balances along the top stay readable
+  fit.marginBottom = 14.0f;
+  fit.marginSide = 16.0f;
   fw::GameObject& header =
       kit::Node(e, window, "Header", {0.5f, 0.0f}, {380.0f, 96.0f}, {0.0f, -menu::kSettingsRibbonOverhang});
   kit::Picture(header, "panel_header").raycastTarget = false;
@@ -79,15 +93,15 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
                                       "button_red");
   close.AddMessageListener(buttons.gameObject().ref(), "MainMenu_Close");
 
-  fw::Toggle& music = SwitchRow(e, window, "Music", 92.0f, "icon_music", "settings.music", "toggle_BG", "icon_music",
+  fw::Toggle& music = SwitchRow(e, window, "Music", kRowTop, "icon_music", "settings.music", "toggle_BG", "icon_music",
                                 "icon_music_off");
-  fw::Toggle& sound = SwitchRow(e, window, "Sound", 196.0f, "icon_sound_on", "settings.sound", "toggle_SFX",
-                                "icon_sound_on", "icon_sound_off");
+  fw::Toggle& sound = SwitchRow(e, window, "Sound", kRowTop + kRowPitch, "icon_sound_on", "settings.sound",
+                                "toggle_SFX", "icon_sound_on", "icon_sound_off");
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
   if (languageRow) {
-    fw::GameObject& row = kit::Node(e, window, "Language", {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, 88.0f},
-                                    {0.0f, 196.0f + kLanguageRowPitch});
+    fw::GameObject& row = kit::Node(e, window, "Language", {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, kRowHeight},
+                                    {0.0f, kRowTop + 2.0f * kRowPitch});
     kit::Picture(row, "tile").raycastTarget = false;
     kit::LanguageIcon(e, row, {0.0f, 0.5f}, 64.0f, {24.0f, 0.0f});
     kit::Keyed(kit::Label(e, kit::Node(e, row, "Caption", {0.0f, 0.5f}, {220.0f, 60.0f}, {108.0f, 0.0f}), "", 30.0f,
@@ -111,14 +125,14 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
   // The channel's services in one row, below the switches; only the ones this channel shows take a place.
   using Kind = ButtonMgr::BTN;
   content::channel::ServiceRow(e, window, "Services", {Kind::YINSI, Kind::KEFU, Kind::MOREGAME, Kind::LANG, Kind::EXIT},
-                               false, 304.0f + (languageRow ? kLanguageRowPitch : 0.0f), 72.0f, 104.0f);
+                               false, kServicesTop + extra, kServiceSize, kServiceStep);
 
-  fw::Button& rate = kit::Keyed(kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 84.0f},
-                                                {-128.0f, -34.0f}, "button_orange", "", 28.0f),
+  fw::Button& rate = kit::Keyed(kit::TextButton(e, window, "Rate_Button", {0.5f, 1.0f}, {230.0f, 80.0f},
+                                                {-128.0f, -kBottomButtonsInset}, "button_orange", "", 28.0f),
                                 "settings.rate");
   rate.AddMessageListener(settingsObject.ref(), "Rate_Button");
-  fw::Button& more = kit::Keyed(kit::TextButton(e, window, "MoreGames_Button", {0.5f, 1.0f}, {230.0f, 84.0f},
-                                                {128.0f, -34.0f}, "button_blue", "", 28.0f),
+  fw::Button& more = kit::Keyed(kit::TextButton(e, window, "MoreGames_Button", {0.5f, 1.0f}, {230.0f, 80.0f},
+                                                {128.0f, -kBottomButtonsInset}, "button_blue", "", 28.0f),
                                 "settings.moreGames");
   more.AddMessageListener(settingsObject.ref(), "MoreGames_Button");
 

@@ -9,6 +9,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
+#include <string>
+
 namespace content {
 
 namespace {
@@ -20,9 +22,8 @@ namespace kit = content::ui;
 constexpr vec4 kJungleTop{0.10f, 0.26f, 0.15f, 1.0f};
 constexpr vec4 kJungleGlow{1.0f, 0.86f, 0.45f, 0.22f};
 
-// The healthy-play advice that a notice screen carries with the rights notice.
-constexpr const char* kAdvice =
-    "抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。\n适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。";
+// The healthy-play advice that a notice screen carries with the rights notice: two lines, by their keys.
+constexpr const char* kAdvice[] = {"health.advice1", "health.advice2"};
 
 std::string& NextScene() {
   static std::string scene = "Fenwold_Home";
@@ -49,7 +50,7 @@ void BuildHealthScene(fw::Engine& engine) {
   fw::Text& name = kit::Label(e, title, "FENWOLD", 92.0f, kit::kGold);
   name.effectSize = 4.0f;
   fw::GameObject& subtitle = kit::Node(e, canvas, "Subtitle", {0.5f, 0.0f}, {900.0f, 50.0f}, {0.0f, 396.0f});
-  kit::Label(e, subtitle, "恐龙岛大冒险", 34.0f, kit::kCream);
+  kit::Keyed(kit::Label(e, subtitle, "", 34.0f, kit::kCream), "health.subtitle");
 
   // The age rating in the top-left corner, where players look for it.
   channel::ServiceButton(e, canvas, ButtonMgr::BTN::AGE, {0.0f, 0.0f}, 92.0f, {28.0f, 24.0f});
@@ -58,7 +59,11 @@ void BuildHealthScene(fw::Engine& engine) {
   fw::GameObject& panel = kit::Node(e, canvas, "health", {0.5f, 1.0f}, {1040.0f, 150.0f}, {0.0f, -104.0f});
   kit::Picture(panel, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.9f)).raycastTarget = false;
   fw::GameObject& advice = kit::Node(e, panel, "Advice", {0.5f, 0.0f}, {980.0f, 80.0f}, {0.0f, 14.0f});
-  kit::Label(e, advice, kAdvice, 24.0f, kit::kCream);
+  for (int line = 0; line < 2; ++line)
+    kit::Keyed(kit::Label(e, kit::Node(e, advice, std::to_string(line + 1), {0.5f, 0.0f}, {980.0f, 40.0f},
+                                      {0.0f, 40.0f * static_cast<float>(line)}),
+                          "", 24.0f, kit::kCream),
+               kAdvice[line]);
   fw::GameObject& agency = kit::Node(e, panel, "Agency", {0.5f, 1.0f}, {980.0f, 44.0f}, {0.0f, -12.0f});
   kit::Label(e, agency, "", 24.0f, kit::kGold);
 

@@ -1,6 +1,6 @@
-// The interface language as a player meets it: the first start's language by channel, the settings file's
-// build language, --lang, the dump's "lang" and "channel", and the settings panels' language switch turning
-// every keyed label of the open screen within one frame.
+// The interface language as a player meets it: the start language by channel, the settings file's build
+// language and --lang, stored again at every start; the dump's "lang" and "channel"; and the settings panels'
+// language switch turning every keyed label of the open screen within one frame, for its run.
 #include "GameProcess.h"
 
 #include <gtest/gtest.h>
@@ -42,7 +42,7 @@ protected:
   TempDir dir;
 };
 
-TEST_F(Language, TheFirstStartTakesTheChannelsOrTheBuildsLanguageAndLaterStartsKeepTheStoredOne) {
+TEST_F(Language, EveryStartTakesTheRunsTheBuildsOrTheChannelsLanguageAndASwitchLastsForItsRun) {
   struct Case {
     const char* name;
     std::vector<std::string> args;
@@ -65,26 +65,40 @@ TEST_F(Language, TheFirstStartTakesTheChannelsOrTheBuildsLanguageAndLaterStartsK
       args.push_back("--settings");
       args.push_back(dir.Write("fenwold.conf", c.settings));
     }
-    RunResult run = Play("frames 2\ndump\n", args);
+    RunResult run = Play("wait 3.1\ndump\n", args); // past the notice where the channel shows one
     ASSERT_EQ(run.status, 0) << run.err;
     const json& d = run.dumps.at(0);
+    EXPECT_EQ(d["scene"], "Fenwold_Home");
     EXPECT_EQ(d["lang"], c.lang);
     EXPECT_EQ(d["store"]["lang"], c.lang);
     EXPECT_EQ(Label(d, "MainMenu_Shop/Text"), c.shop);
     EXPECT_EQ(d["channel"], c.args.size() >= 2 && c.args[0] == "--channel" ? c.args[1] : "none");
   }
 
-  // A stored language stands at later starts, even against the channel and the build's language; --lang wins
-  // for its run and is stored.
+  // The settings panel's switch lasts for its run: the next start stores the start language again, the
+  // build's language and --lang standing where the channel's would.
   std::filesystem::remove(store());
-  ASSERT_EQ(Play("frames 1\n", {"--channel", "overseas"}).status, 0);
-  RunResult later = Play("frames 2\ndump\n", {"--settings", dir.Write("zh.conf", "language = zh\n")});
-  ASSERT_EQ(later.status, 0) << later.err;
-  EXPECT_EQ(later.dumps.at(0)["lang"], "en");
-  RunResult forced = Play("frames 2\ndump\n", {"--lang", "zh"});
-  ASSERT_EQ(forced.status, 0) << forced.err;
-  EXPECT_EQ(forced.dumps.at(0)["lang"], "zh");
-  EXPECT_EQ(Play("frames 2\ndump\n").dumps.at(0)["store"]["lang"], "zh");
+  RunResult switched = Play("frames 2\nclick MainMenu_Setting\nwait 0.5\nclick LanguageSwitch\nframes 1\ndump\n",
+                            {"--channel", "overseas"});
+  ASSERT_EQ(switched.status, 0) << switched.err;
+  EXPECT_EQ(switched.dumps.at(0)["store"]["lang"], "zh");
+  struct Later {
+    const char* name;
+    std::vector<std::string> args;
+    const char* lang;
+  };
+  const Later later[] = {
+      {"the channel's again", {"--channel", "overseas"}, "en"},
+      {"the build's", {"--settings", dir.Write("zh.conf", "channel = overseas\nlanguage = zh\n")}, "zh"},
+      {"--lang's", {"--lang", "en"}, "en"},
+      {"the channel's after --lang", {}, "zh"},
+  };
+  for (const Later& l : later) {
+    RunResult run = Play("frames 2\ndump\n", l.args);
+    ASSERT_EQ(run.status, 0) << l.name << run.err;
+    EXPECT_EQ(run.dumps.at(0)["lang"], l.lang) << l.name;
+    EXPECT_EQ(run.dumps.at(0)["store"]["lang"], l.lang) << l.name;
+  }
 }
 
 TEST_F(Language, ABadBuildLanguageStopsTheStartNamingTheLine) {
@@ -101,9 +115,9 @@ TEST_F(Language, TheSwitchTurnsEveryKeyedLabelOfTheOpenScreenWithinOneFrame) {
   ASSERT_EQ(home.status, 0) << home.err;
   ASSERT_EQ(home.dumps.size(), 3u);
   // The language row's icon shows both scripts whatever the language.
-  const std::vector<std::string> chinese = {"设置", "音乐", "音效", "文A", "语言", "中文", "评价", "更多游戏"};
-  const std::vector<std::string> english = {"Settings", "Music", "Sound", "文A",
-                                            "Language", "English", "Rate", "More games"};
+  const std::vector<std::string> chinese = {"设置", "音乐", "音效", "文A", "语言", "中文", "退出", "评价", "更多游戏"};
+  const std::vector<std::string> english = {"Settings", "Music", "Sound", "文A",       "Language",
+                                            "English",  "Exit",  "Rate",  "More games"};
   EXPECT_EQ(LabelsUnder(home.dumps[0], "HomeCanvas/mainMenu_Setting/"), chinese);
   EXPECT_EQ(LabelsUnder(home.dumps[1], "HomeCanvas/mainMenu_Setting/"), english);
   EXPECT_EQ(home.dumps[1]["lang"], "en");

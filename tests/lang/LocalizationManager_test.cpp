@@ -1,6 +1,7 @@
 // The language at start (channel, build setting, stored value), the switch, and keyed labels and pictures
 // following the language within a frame.
 #include "channel/Constant.h"
+#include "channel/Health.h"
 #include "channel/LocalizationImage.h"
 #include "channel/LocalizationManager.h"
 #include "channel/LocalizationText.h"
@@ -66,6 +67,37 @@ TEST_F(Localization, TheFirstUseStoresTheLanguageOfTheBuildOrTheChannelUnlessOne
     EXPECT_EQ(LocalizationManager::GetInstance().language, c.language);
     EXPECT_EQ(Stored(), c.language);
   }
+}
+
+TEST_F(Localization, TheNoticeStoresTheFirstStartsLanguageAgainUnlessTheRunNamesOne) {
+  struct Case {
+    const char* channel;
+    const char* buildLanguage; // the settings file's "language"
+    const char* runLanguage;   // --lang
+    const char* stored;        // left by a switch in an earlier run
+    const char* language;
+  };
+  const Case cases[] = {
+      {"overseas", "", "", "zh", "en"}, {"oppo", "", "", "en", "zh"},  {"overseas", "zh", "", "en", "zh"},
+      {"none", "en", "", "zh", "en"},   {"oppo", "zh", "en", "zh", "en"},
+  };
+  fw::Engine::RegisterScene("Notice", [](fw::Engine& e) { e.CreateObject("Health").AddComponent<Health>(); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.channel) + " build '" + c.buildLanguage + "' run '" + c.runLanguage + "'");
+    LocalizationManager::ResetForTests();
+    OnChannel(c.channel);
+    LocalizationManager::SetBuildLanguage(c.buildLanguage);
+    Health::SetLanguageOverride(c.runLanguage);
+    store.SetString("lang", c.stored);
+    ASSERT_TRUE(engine.LoadSceneNow("Notice"));
+    engine.RunFrame(kFrame); // a notice channel stores it when the scene starts
+    EXPECT_EQ(Stored(), c.language);
+    EXPECT_EQ(LocalizationManager::GetInstance().language, c.language);
+    if (!*c.runLanguage) {
+      EXPECT_EQ(LocalizationManager::DefaultLanguage(), c.language) << "a first start agrees";
+    }
+  }
+  Health::SetLanguageOverride("");
 }
 
 TEST_F(Localization, AnyLanguageButChineseReadsEnglishAndAMissingKeyReadsNothing) {

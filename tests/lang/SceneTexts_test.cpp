@@ -3,6 +3,7 @@
 // other than the texts the game composes itself ("等级. 3", "生命值: 120", the characters' names; the
 // bestiary's labels are the models' own names, written by its cycler).
 #include "channel/Constant.h"
+#include "channel/Health.h"
 #include "channel/LanguageTable.h"
 #include "channel/LocalizationManager.h"
 #include "channel/LocalizationText.h"
@@ -36,7 +37,8 @@ bool HasChinese(const std::string& text) {
 // Texts the game composes from its records and the design's own wording, in Chinese whatever the language.
 bool ComposedByTheGame(const std::string& text) {
   static const std::vector<std::string> kPrefixes = {"等级", "生命值: ", "攻击力: ", "体力: ", "下一等级: ",
-                                                     "经验: ", "异特龙", "至尊山龙", "文A"};
+                                                     "经验: ", "异特龙", "至尊山龙", "文A",
+                                                     "著作权人："};
   for (const std::string& p : kPrefixes)
     if (text.rfind(p, 0) == 0) return true;
   return false;
@@ -58,6 +60,7 @@ protected:
   }
   void TearDown() override {
     engine.Shutdown();
+    Health::SetLanguageOverride("");
     LocalizationManager::ResetForTests();
     fw::InstallStore(nullptr);
   }
@@ -73,9 +76,17 @@ protected:
 
 TEST_P(SceneTexts, EveryKeyedLabelShowsItsTextInBothLanguages) {
   const LanguageTable table = LanguageTable::Parse(ShippedLanguageResource(), kLanguageResourceName);
+  if (GetParam() == Health::kSceneName) {
+    // On the desktop channels the notice scene hands over to Home before its first frame: walk it where it
+    // shows the notice.
+    Constant::Settings settings;
+    settings.sChannel = "oppo";
+    Constant::Configure(settings);
+  }
   for (const char* lang : {"zh", "en"}) {
     SCOPED_TRACE(lang);
     store.SetString("lang", lang);
+    Health::SetLanguageOverride(lang); // as --lang does: the notice scene stores the run's language
     ASSERT_TRUE(engine.LoadSceneNow(GetParam()));
     engine.RunFrame(1.0f / 80.0f);
     const auto& texts = std::string(lang) == "zh" ? table.chinese : table.english;
@@ -91,7 +102,9 @@ TEST_P(SceneTexts, EveryKeyedLabelShowsItsTextInBothLanguages) {
           continue;
         }
         EXPECT_FALSE(entry->second.empty()) << o->Path() << ": '" << key->key << "' has no text";
-        if (!key->yieldToGame) EXPECT_EQ(shown, entry->second) << o->Path();
+        if (!key->yieldToGame) {
+          EXPECT_EQ(shown, entry->second) << o->Path();
+        }
       } else if (std::string(lang) == "en" && HasChinese(shown) && !ComposedByTheGame(shown)) {
         ADD_FAILURE() << o->Path() << " shows \"" << shown << "\" in English: it needs a key";
       }
