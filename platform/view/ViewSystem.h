@@ -58,6 +58,8 @@ public:
 
 private:
   TextureId SpriteTexture(const std::string& name);
+  // The sprite as a mesh's repeating texture (kept apart from the interface's clamped one).
+  TextureId MeshTexture(const std::string& name);
   // The sprite as an interface quad of `rect` pixels showing `uv` of it should sample it: resized to the whole
   // picture's size on screen once that size holds still, else the sprite's own texture.
   TextureId InterfaceSpriteTexture(const std::string& name, glm::vec2 rectSize, glm::vec4 uv);
@@ -80,6 +82,7 @@ private:
   RenderFrame frame_;
   std::map<const MeshData*, CachedMesh> meshes_;
   std::map<std::string, TextureId, std::less<>> sprites_;
+  std::map<std::string, TextureId, std::less<>> meshTextures_;
   SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
   bool drewFrame_ = false;
