@@ -6,6 +6,7 @@
 #include "content/home/ShopPanels.h"
 #include "content/home/UpgradePanel.h"
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/BehavioursScene.h"
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HomeScene.h"
 #include "content/scenes/ShowcaseScene.h"
@@ -18,6 +19,7 @@ void RegisterScenes() {
   RegisterGameSprites();
   fw::Engine::RegisterScene("Fenwold_Home", BuildHomeScene);
   fw::Engine::RegisterScene("Showcase", BuildShowcaseScene);
+  fw::Engine::RegisterScene(kBehavioursScene, BuildBehavioursScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
   // The battle's opponents, spawner, fountains, mission detail and closing sequences join the scene through
