@@ -1,5 +1,6 @@
 #include "content/home/MainMenu.h"
 
+#include "behaviours/WaveControl.h"
 #include "content/home/SettingsPanel.h"
 #include "content/home/UpgradePanel.h"
 #include "content/sprites/GameSprites.h"
@@ -113,6 +114,13 @@ void StandInPage(fw::Engine& e, fw::GameObject& shop, const char* name, const st
 
 } // namespace
 
+void BobButton(fw::GameObject& button) {
+  WaveControl& wave = button.AddComponent<WaveControl>();
+  wave.direction = glm::vec3(0.0f, -1.0f, 0.0f); // the interface's y runs down: this bobs upwards
+  wave.amplitude = 4.0f;                         // reference units
+  wave.speed = 2.6f;
+}
+
 DinoHome_ButtonController& MenuButtonController(fw::Engine& engine, DinoHome_GameController& controller) {
   DinoHome_ButtonController* buttons = nullptr;
   for (fw::GameObject* o : engine.SceneObjects())
@@ -163,8 +171,9 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
   // Left: the shop's two pages. (The gem panel opens from the "+" on the gem balance, MainMenu_MiniShop.)
   Bind(SideButton(e, group, "MainMenu_GoldItemShop", {28.0f, -90.0f}, "icon_gold", "金币"), buttons,
        "MainMenu_GoldItemShop");
-  Bind(SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "礼包"), buttons,
-       "MainMenu_GemItemShop");
+  fw::Button& gifts = SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "礼包");
+  Bind(gifts, buttons, "MainMenu_GemItemShop");
+  BobButton(gifts.gameObject());
   return parts;
 }
 
