@@ -1,6 +1,7 @@
 #include "content/home/MainMenu.h"
 
 #include "behaviours/WaveControl.h"
+#include "content/home/HoldStillUnderOverlays.h"
 #include "content/home/SettingsPanel.h"
 #include "content/home/UpgradePanel.h"
 #include "content/sprites/GameSprites.h"
@@ -119,6 +120,7 @@ void BobButton(fw::GameObject& button) {
   wave.direction = glm::vec3(0.0f, -1.0f, 0.0f); // the interface's y runs down: this bobs upwards
   wave.amplitude = 4.0f;                         // reference units
   wave.speed = 2.6f;
+  button.AddComponent<HoldStillUnderOverlays>().motions.push_back(fw::Ref<fw::Component>(wave));
 }
 
 DinoHome_ButtonController& MenuButtonController(fw::Engine& engine, DinoHome_GameController& controller) {

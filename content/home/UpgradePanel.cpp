@@ -8,6 +8,7 @@
 #include "content/sprites/GameSprites.h"
 #include "content/ui/UiKit.h"
 #include "behaviours/ScalePulse.h"
+#include "content/home/HoldStillUnderOverlays.h"
 #include "home/DinoHome_AbilityButtonController_Effect.h"
 #include "home/DinoHome_AbilityButtonController_Label.h"
 #include "home/DinoHome_ButtonController.h"
@@ -289,6 +290,7 @@ fw::GameObject& BuildUpgradeBadge(fw::Engine& e, fw::GameObject& upgradeButton, 
   ScalePulse& pulse = badge.AddComponent<ScalePulse>();
   pulse.scaleVector = glm::vec3(0.22f, 0.22f, 0.0f);
   pulse.speed = 5.0f;
+  badge.AddComponent<HoldStillUnderOverlays>().motions.push_back(fw::Ref<fw::Component>(pulse));
   badge.SetActive(false);
 
   auto& notification = e.CreateObject("NotificationController").AddComponent<DinoHome_NotificationController>();
