@@ -6,9 +6,10 @@
 namespace {
 
 // Handles are only meaningful within the engine that gave them out (tests make a fresh one each), so the
-// instance is remembered with its engine.
+// instance is remembered with its engine, and what its handle finds is checked to be a spawner: an engine
+// made later at the same address may hand the same handle to something else.
 struct Registered {
-  fw::Ref<ParticleController> controller;
+  fw::Ref<fw::Component> controller;
   const fw::Engine* engine = nullptr;
 };
 Registered& Slot() {
@@ -19,7 +20,8 @@ Registered& Slot() {
 ParticleController* Current() {
   Registered& s = Slot();
   if (!s.engine || !fw::Engine::HasCurrent() || &fw::Engine::Current() != s.engine) return nullptr;
-  ParticleController* c = s.controller.get();
+  fw::Component* found = s.controller.get();
+  ParticleController* c = found ? found->As<ParticleController>() : nullptr;
   return c && !c->gameObject().IsPendingDestroy() ? c : nullptr;
 }
 
@@ -30,7 +32,7 @@ void ParticleController::Register(ParticleController& controller) {
   // Only scene roots survive a scene change.
   if (o.parent()) o.SetParent(nullptr, true);
   o.DontDestroyOnLoad();
-  Slot() = {fw::Ref<ParticleController>(controller), &o.engine()};
+  Slot() = {fw::Ref<fw::Component>(controller), &o.engine()};
 }
 
 ParticleController* ParticleController::Instance() {
