@@ -173,9 +173,9 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
   // Left: the shop's two pages. (The gem panel opens from the "+" on the gem balance, MainMenu_MiniShop.)
   Bind(SideButton(e, group, "MainMenu_GoldItemShop", {28.0f, -90.0f}, "icon_gold", "金币"), buttons,
        "MainMenu_GoldItemShop");
-  fw::Button& gifts = SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "礼包");
-  Bind(gifts, buttons, "MainMenu_GemItemShop");
-  BobButton(gifts.gameObject());
+  Bind(SideButton(e, group, "MainMenu_GemItemShop", {28.0f, 60.0f}, "icon_gift", "礼包"), buttons,
+       "MainMenu_GemItemShop");
+  BobButton(*group.Find("MainMenu_GemItemShop"));
   return parts;
 }
 
