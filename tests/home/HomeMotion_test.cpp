@@ -2,6 +2,7 @@
 // it is not redrawn every frame), and bobs on once the panel is closed.
 #include "tests/home/HomeMenuFixture.h"
 
+#include "content/scenes/HomeScene.h"
 #include "platform/ui/UiRect.h"
 
 #include <algorithm>
@@ -35,6 +36,35 @@ TEST_F(HomeMotionTest, TheGiftButtonBobsAndHoldsStillUnderAnOpenPanel) {
 
   ASSERT_TRUE(Click("Canvas/mainMenu_Upgrade/Window/MainMenu_Close"));
   EXPECT_GT(Travel(rect, 160), 4.0f) << "bobs again once it is closed";
+}
+
+} // namespace
+
+namespace {
+
+// The same in the Home scene itself, whose panels dim the screen with a stretched child.
+TEST_F(HomeMotionTest, InTheHomeSceneTheBobbingHoldsUnderTheUpgradeAndShopPanels) {
+  fw::Engine::RegisterScene("Fenwold_Home", content::BuildHomeScene);
+  store.SetInt("checkFirstPlayGame", 1);
+  ASSERT_TRUE(engine.LoadSceneNow("Fenwold_Home"));
+  engine.RunFrame(1.0f / 80.0f);
+  fw::GameObject* gift = Object("HomeCanvas/mainMenu/MainMenu_GemItemShop");
+  fw::GameObject* offer = Object("HomeCanvas/mainMenu/OpenFreeItem");
+  ASSERT_NE(gift, nullptr);
+  ASSERT_NE(offer, nullptr);
+  fw::UiRect& giftRect = *gift->GetComponent<fw::UiRect>();
+  fw::UiRect& offerRect = *offer->GetComponent<fw::UiRect>();
+  EXPECT_GT(Travel(giftRect, 160), 4.0f);
+  EXPECT_GT(Travel(offerRect, 160), 4.0f);
+  for (const char* open : {"HomeCanvas/mainMenu/MainMenu_Upgrade", "HomeCanvas/mainMenu/MainMenu_Shop"}) {
+    SCOPED_TRACE(open);
+    ASSERT_TRUE(Click(open));
+    engine.RunFrame(1.0f / 80.0f);
+    EXPECT_EQ(Travel(giftRect, 120), 0.0f);
+    EXPECT_EQ(Travel(offerRect, 120), 0.0f);
+    Buttons().MainMenu_Close();
+    EXPECT_GT(Travel(giftRect, 160), 4.0f);
+  }
 }
 
 } // namespace
