@@ -205,7 +205,10 @@ void BuildWaterfall(fw::Engine& e, fw::GameObject& clearing) {
                             glm::translate(mat4(1.0f), at + vec3(b.x, b.y, b.z)));
   fw::MeshBuilder::Append(cliff, fw::MeshBuilder::Box(vec3(3.0f, 0.4f, 1.6f), kRock),
                           glm::translate(mat4(1.0f), at + vec3(0.0f, 0.1f, -0.6f)));
-  Draw(e, clearing, "Cliff", cliff);
+  // Far behind the stand: no shadow of it would be seen, and none falls on it.
+  fw::MeshRenderer& face = Draw(e, clearing, "Cliff", cliff);
+  face.material.castShadows = false;
+  face.material.receiveShadows = false;
   // The falling water: a sheet in front of the face, its texture repeating twice down it.
   fw::MeshData sheet = fw::MeshBuilder::Plane(1.6f, 4.0f);
   for (glm::vec2& uv : sheet.uvs) uv.y *= 2.0f;
