@@ -6,6 +6,7 @@
 #include "content/home/ShopPanels.h"
 #include "content/home/UpgradePanel.h"
 #include "content/scenes/BattleScene.h"
+#include "content/scenes/BehavioursScene.h"
 #include "content/scenes/BestiaryScene.h"
 #include "content/scenes/HealthScene.h"
 #include "content/scenes/HomeScene.h"
@@ -30,6 +31,7 @@ void RegisterScenes() {
   // The DNA-evolution pet game.
   fw::Engine::RegisterScene("Mutaria_Home", BuildMutariaHomeScene);
   fw::Engine::RegisterScene("Mutaria_Food", BuildMutariaFoodScene);
+  fw::Engine::RegisterScene(kBehavioursScene, BuildBehavioursScene);
   fw::Engine::RegisterScene(kBestiaryScene, BuildBestiaryScene);
   fw::Engine::RegisterScene(kBattleScene, BuildBattleScene);
   // The ball-runner.

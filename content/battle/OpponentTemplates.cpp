@@ -8,6 +8,7 @@
 #include "battle/opponents/DinoPlay_EnemyStatusController.h"
 #include "battle/opponents/DinoPlay_RewardMove.h"
 #include "battle/player/DinoPlay_Tag.h"
+#include "behaviours/FixRotateUIWorldSpace.h"
 #include "content/home/HomeSounds.h"
 #include "content/models/DinoModelBuilder.h"
 #include "content/ui/UiKit.h"
@@ -138,6 +139,7 @@ fw::GameObject& BuildOpponentTemplate(fw::Engine& e, const std::string& template
   // [2] the label over the head.
   // One line "[LV.7] OVIRAPTOR" over the bar: the level on the left, the name beside it.
   fw::GameObject& canvas = WorldCanvas(e, root, "EnemyCanvas", head + glm::vec3(0.0f, 0.25f, 0.0f), {240.0f, 44.0f});
+  canvas.AddComponent<FixRotateUIWorldSpace>(); // the label turns with the view, not with the dinosaur
   const glm::vec4 labelColour = boss ? kBossLabel : glm::vec4(1.0f);
   // The level ends and the name begins on either side of a small gap at the middle of a usual label, so a long
   // name never runs over the level. (A placed widget's pivot is its anchor: centred across here, so that the

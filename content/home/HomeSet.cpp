@@ -1,5 +1,6 @@
 #include "content/home/HomeSet.h"
 
+#include "behaviours/TextureMove.h"
 #include "content/home/SelectionPanel.h"
 #include "content/ui/UiKit.h"
 #include "home/DinoHome_BaseController.h"
@@ -12,6 +13,7 @@
 #include "platform/view/Camera.h"
 #include "platform/view/MeshRenderer.h"
 #include "platform/view/SceneLighting.h"
+#include "platform/view/SpriteLibrary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -176,6 +178,52 @@ void AddTuft(fw::MeshData& grass, vec3 at, float size, Dice& dice) {
   }
 }
 
+// A waterfall down a rock face behind the trees on the left: its water scrolls down the face.
+void BuildWaterfall(fw::Engine& e, fw::GameObject& clearing) {
+  fw::SpriteLibrary::Register("waterfall", [] {
+    constexpr int n = 32;
+    fw::ImageRGBA image = fw::TextureBuilder::Solid(n, n, vec4(0.42f, 0.68f, 0.86f, 1.0f));
+    for (int y = 0; y < n; ++y)
+      for (int x = 0; x < n; ++x) {
+        // Streaks of foam of different lengths, one every few columns.
+        const int column = x / 3, phase = (column * 7) % n, length = 6 + (column * 5) % 9;
+        if (x % 3 == 2 || (y - phase + n) % n > length) continue;
+        uint8_t* p = &image.pixels[size_t(y * n + x) * 4];
+        p[0] = 225, p[1] = 242, p[2] = 250;
+      }
+    return image;
+  });
+  const vec3 at(10.5f, GroundHeight(10.5f, 18.0f), 18.0f);
+  fw::MeshData cliff;
+  fw::MeshBuilder::Append(cliff, fw::MeshBuilder::Box(vec3(6.5f, 4.2f, 2.2f), kRock),
+                          glm::translate(mat4(1.0f), at + vec3(0.0f, 1.9f, 0.9f)));
+  // Boulders round off its top and sides, and a ledge holds the pool.
+  const vec4 boulders[] = {{-2.6f, 3.9f, 0.9f, 1.7f}, {0.2f, 4.3f, 1.2f, 1.5f}, {2.8f, 3.6f, 0.8f, 1.8f},
+                           {-3.6f, 1.2f, 0.6f, 1.4f}, {3.7f, 1.0f, 0.5f, 1.5f}};
+  for (const vec4& b : boulders)
+    fw::MeshBuilder::Append(cliff, fw::MeshBuilder::Sphere(b.w, 7, 5, kRock),
+                            glm::translate(mat4(1.0f), at + vec3(b.x, b.y, b.z)));
+  fw::MeshBuilder::Append(cliff, fw::MeshBuilder::Box(vec3(3.0f, 0.4f, 1.6f), kRock),
+                          glm::translate(mat4(1.0f), at + vec3(0.0f, 0.1f, -0.6f)));
+  // Far behind the stand: no shadow of it would be seen, and none falls on it.
+  fw::MeshRenderer& face = Draw(e, clearing, "Cliff", cliff);
+  face.material.castShadows = false;
+  face.material.receiveShadows = false;
+  // The falling water: a sheet in front of the face, its texture repeating twice down it.
+  fw::MeshData sheet = fw::MeshBuilder::Plane(1.6f, 4.0f);
+  for (glm::vec2& uv : sheet.uvs) uv.y *= 2.0f;
+  fw::MeshData water;
+  fw::MeshBuilder::Append(water, sheet,
+                          glm::translate(mat4(1.0f), at + vec3(0.0f, 2.2f, -0.25f)) *
+                              glm::rotate(mat4(1.0f), glm::radians(-90.0f), vec3(1.0f, 0.0f, 0.0f)));
+  fw::MeshRenderer& fall = Draw(e, clearing, "Waterfall", water);
+  fall.texture = "waterfall";
+  fall.material.vertexColours = false;
+  fall.material.castShadows = false;
+  fall.material.receiveShadows = false;
+  fall.gameObject().AddComponent<TextureMove>().scollSpeedY = 0.45f;
+}
+
 // Where scenery may stand: on the set's ground, clear of the stands and of the camera's way between them.
 bool Clear(float x, float z) { return StandDistance(x, z) > 3.2f && !(z < 3.0f && x > -2.5f && x < 17.5f && z > -9.0f); }
 
@@ -218,6 +266,7 @@ void BuildClearing(fw::Engine& e) {
   }
   Draw(e, clearing, "Trees", trees);
   Draw(e, clearing, "Rocks", rocks);
+  BuildWaterfall(e, clearing);
   // Leaves and blades are single sheets, seen from both sides; they cast no shadow worth its cost.
   Draw(e, clearing, "Ferns", ferns, true).material.castShadows = false;
   fw::MeshRenderer& blades = Draw(e, clearing, "Grass", grass, true);

@@ -1,6 +1,8 @@
 #include "content/home/MainMenu.h"
 
+#include "behaviours/WaveControl.h"
 #include "content/channel/ServiceButtons.h"
+#include "content/home/HoldStillUnderOverlays.h"
 #include "content/home/SettingsPanel.h"
 #include "content/home/UpgradePanel.h"
 #include "content/sprites/GameSprites.h"
@@ -114,6 +116,14 @@ void StandInPage(fw::Engine& e, fw::GameObject& shop, const char* name, const st
 
 } // namespace
 
+void BobButton(fw::GameObject& button) {
+  WaveControl& wave = button.AddComponent<WaveControl>();
+  wave.direction = glm::vec3(0.0f, -1.0f, 0.0f); // the interface's y runs down: this bobs upwards
+  wave.amplitude = 4.0f;                         // reference units
+  wave.speed = 2.6f;
+  button.AddComponent<HoldStillUnderOverlays>().motions.push_back(fw::Ref<fw::Component>(wave));
+}
+
 DinoHome_ButtonController& MenuButtonController(fw::Engine& engine, DinoHome_GameController& controller) {
   DinoHome_ButtonController* buttons = nullptr;
   for (fw::GameObject* o : engine.SceneObjects())
@@ -172,6 +182,7 @@ MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome
   content::channel::ServiceButton(e, group, ButtonMgr::BTN::AGE, {0.0f, 1.0f}, 80.0f, {30.0f, -54.0f});
   content::channel::ServiceButton(e, group, ButtonMgr::BTN::REWARD, {0.0f, 1.0f}, 80.0f, {136.0f, -54.0f});
   content::channel::MusicSwitch(e, group, {1.0f, 0.0f}, 84.0f, {-124.0f, 20.0f});
+  BobButton(*group.Find("MainMenu_GemItemShop"));
   return parts;
 }
 

@@ -60,6 +60,9 @@ struct MainMenuParts {
 // click_sound, where those are not set yet.
 DinoHome_ButtonController& MenuButtonController(fw::Engine& engine, DinoHome_GameController& controller);
 
+// Makes a button bob gently up and down (the gift and offer buttons), to catch the eye.
+void BobButton(fw::GameObject& button);
+
 // Builds the menu group under `canvas` and binds its buttons. Build it before the overlays, so that they
 // draw above it.
 MainMenuParts BuildMainMenu(fw::Engine& engine, fw::GameObject& canvas, DinoHome_GameController& controller);

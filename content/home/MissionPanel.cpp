@@ -1,5 +1,6 @@
 #include "content/home/MissionPanel.h"
 
+#include "behaviours/TextWink.h"
 #include "content/ui/UiKit.h"
 #include "home/DinoHome_MissionController.h"
 #include "home/DinoHome_SelectMission_Label.h"
@@ -61,6 +62,7 @@ void Entry(fw::Engine& e, fw::GameObject& grid, DinoHome_MissionController& butt
                                "home.mission.play");
   play.AddMessageListener(buttons.gameObject().ref(), "SelectThisMission", static_cast<double>(n));
   label.select_button = play.gameObject();
+  if (fw::GameObject* caption = play.gameObject().Find("Text")) caption->AddComponent<TextWink>().speed = 0.02f;
 
   // A locked entry still answers a press (it blocks the tile) but starts nothing.
   fw::Button& locked = ui::IconButton(e, tile, "lock_button", vec2(1.0f, 1.0f), 50.0f, vec2(-12.0f, -10.0f),

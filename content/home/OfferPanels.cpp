@@ -1,5 +1,7 @@
 #include "content/home/OfferPanels.h"
 
+#include "content/home/MainMenu.h"
+
 #include "content/home/ShopPanels.h"
 #include "content/ui/UiKit.h"
 #include "home/DinoHome_FreeItem_Label.h"
@@ -160,6 +162,7 @@ fw::GameObject& BuildFreeItemOffer(fw::Engine& engine, fw::GameObject& canvas, D
   open.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::OpenFreeItem); });
   close.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::CloseButton); });
   view.AddListener([target] { target.Call(&DinoHome_FreeItem_Label::CloseButton); });
+  BobButton(open.gameObject());
   CallMenuOnClick(view.gameObject(), controller, "MainMenu_GemItemShop");
   return open.gameObject();
 }

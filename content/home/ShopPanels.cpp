@@ -1,8 +1,10 @@
 #include "content/home/ShopPanels.h"
 
+#include "behaviours/ParticleController.h"
 #include "channel/LocalizationText.h"
 
 #include "content/home/HomeSounds.h"
+#include "content/home/RisingText.h"
 #include "content/home/MainMenu.h"
 #include "content/home/TopBar.h"
 #include "content/sprites/GameSprites.h"
@@ -35,6 +37,40 @@ namespace {
 using glm::vec2;
 using glm::vec4;
 namespace kit = content::ui;
+
+// The shop's effects go through the shared spawner: a sparkle pops over what was pressed. Its templates are
+// interface sparkles kept hidden under the spawner, so they go with it (a later Home scene's own spawner
+// removes itself, templates and all).
+void BuildShopEffects(fw::Engine& e) {
+  fw::GameObject& holder = e.CreateObject("ParticleController");
+  ParticleController& spawner = holder.AddComponent<ParticleController>();
+  fw::GameObject& templates = e.CreateObject("Templates", &holder);
+  templates.SetActive(false);
+  auto sparkle = [&](const char* name, glm::vec4 tint, float size) {
+    fw::GameObject& t = e.CreateObject(name, &templates);
+    t.AddComponent<fw::UiRect>().Place({0.5f, 0.35f}, glm::vec2(size));
+    kit::Picture(t, "spark", tint).raycastTarget = false;
+    auto& pop = t.AddComponent<RisingText>();
+    pop.lifetime = 0.7f;
+    pop.riseDistance = 30.0f;
+    pop.popScale = 0.3f;
+    pop.popSeconds = 0.15f;
+    pop.fadeFrom = 0.4f;
+    return fw::ObjectRef(t);
+  };
+  spawner.buttonEffect = sparkle("ButtonEffect", {1.0f, 0.86f, 0.35f, 1.0f}, 210.0f);
+  spawner.buttonEffect2 = sparkle("ButtonEffect2", {0.75f, 0.9f, 1.0f, 1.0f}, 170.0f);
+  spawner.useItemEffect = sparkle("UseItemEffect", {0.6f, 1.0f, 0.6f, 1.0f}, 170.0f);
+  spawner.fullFillEffect = sparkle("FullFillEffect", {1.0f, 1.0f, 1.0f, 1.0f}, 260.0f);
+}
+
+void SparkleOnPress(fw::Button& button, fw::ObjectRef ParticleController::*effect) {
+  const fw::ObjectRef pressed(button.gameObject());
+  button.AddListener([pressed, effect] {
+    ParticleController* spawner = ParticleController::Instance();
+    if (fw::GameObject* at = pressed.get(); spawner && at) spawner->CreateParticle(at, (spawner->*effect).get());
+  });
+}
 
 constexpr vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr vec4 kGemColour{0.62f, 0.92f, 1.0f, 1.0f};
@@ -101,6 +137,7 @@ void GoldPackCard(fw::Engine& e, fw::GameObject& content, DinoHome_BuyGoldButton
 
   fw::Ref<DinoHome_BuyGoldButtonController> target(buyer);
   card.AddListener([target, pack] { target.Call(&DinoHome_BuyGoldButtonController::BuyGoldPack, pack); });
+  SparkleOnPress(card, &ParticleController::buttonEffect);
 }
 
 // The ultimate-character offer card of the offer page.
@@ -129,6 +166,7 @@ void UltimateCard(fw::Engine& e, fw::GameObject& content, DinoHome_GameControlle
   caption->GetComponent<LocalizationText>()->yieldToGame = true;
   fw::Ref<DinoHome_BuyGemButtonController> target(offer);
   buy.AddListener([target] { target.Call(&DinoHome_BuyGemButtonController::BuyGemPack, std::string("ultimateCharacter")); });
+  SparkleOnPress(buy, &ParticleController::buttonEffect2);
 
   fw::GameObject& choose = kit::Node(e, o, "Choose", {0.5f, 1.0f}, {230.0f, 62.0f}, {0.0f, -24.0f});
   kit::Picture(choose, "button_grey").raycastTarget = false;
@@ -266,6 +304,7 @@ void CallMenuOnClick(fw::GameObject& button, DinoHome_GameController& controller
 ShopPanelObjects BuildShopPanels(fw::Engine& engine, fw::GameObject& canvas, DinoHome_GameController& controller,
                                  DinoHome_GoldGemBuyEffectController& effects) {
   ShopPanelObjects out;
+  BuildShopEffects(engine);
   out.itemShop = &BuildItemShop(engine, canvas, controller);
   out.miniShop = &BuildMiniShop(engine, canvas, controller, effects);
   return out;

@@ -7,6 +7,8 @@
 #include "content/home/TopBar.h"
 #include "content/sprites/GameSprites.h"
 #include "content/ui/UiKit.h"
+#include "behaviours/ScalePulse.h"
+#include "content/home/HoldStillUnderOverlays.h"
 #include "home/DinoHome_AbilityButtonController_Effect.h"
 #include "home/DinoHome_AbilityButtonController_Label.h"
 #include "home/DinoHome_ButtonController.h"
@@ -287,6 +289,13 @@ fw::GameObject& BuildUpgradeBadge(fw::Engine& e, fw::GameObject& upgradeButton, 
       kit::Node(e, upgradeButton, "Notification_UpgradeAbility", glm::vec2(1.0f, 0.0f), glm::vec2(40.0f), glm::vec2(10.0f, -10.0f));
   NoPointer(kit::Picture(badge, "badge").gameObject());
   kit::Label(e, kit::Fill(e, badge, "Text"), "!", 28.0f, kit::kCream, fw::TextAnchor::MiddleCenter, true);
+  // It pulses about its own centre (the same place: the centre sits half its size in from the corner).
+  badge.GetComponent<fw::UiRect>()->pivot = glm::vec2(0.5f);
+  badge.GetComponent<fw::UiRect>()->anchoredPosition += glm::vec2(-20.0f, 20.0f);
+  ScalePulse& pulse = badge.AddComponent<ScalePulse>();
+  pulse.scaleVector = glm::vec3(0.22f, 0.22f, 0.0f);
+  pulse.speed = 5.0f;
+  badge.AddComponent<HoldStillUnderOverlays>().motions.push_back(fw::Ref<fw::Component>(pulse));
   badge.SetActive(false);
 
   auto& notification = e.CreateObject("NotificationController").AddComponent<DinoHome_NotificationController>();

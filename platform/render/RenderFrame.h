@@ -27,6 +27,9 @@ struct Material {
   glm::vec4 colour{1.0f};       // alpha < 1 makes the draw transparent (blended, drawn after opaque ones)
   bool vertexColours = false;   // multiply by the mesh's vertex colours
   TextureId texture;            // none: untextured
+  // Added to the mesh's texture coordinates (in texture widths and heights): a scrolling surface. Only its
+  // fraction counts, so the texture must repeat (TextureDef::repeat) for the picture to wrap round.
+  glm::vec2 textureOffset{0.0f};
   bool unlit = false;           // colour as is: no sun, no shadow, still fogged
   bool castShadows = true;
   // Receiving costs a shadow look-up per pixel, the dearest thing a software rasteriser does here: turn it off

@@ -174,7 +174,7 @@ struct Renderer::Impl {
   struct LitLocations {
     GLint model, normalMatrix, viewProj, shadowMatrix, shadowNormalOffset, colour, vertexColours,
         texture, unlit, shadowMap, shadowTexel, shadowStrength, lightDir, lightColour, ambientSky,
-        ambientGround, emission, cameraPos, fogOn, fogColour, fogParams, doubleSided, shadowMask;
+        ambientGround, emission, cameraPos, fogOn, fogColour, fogParams, doubleSided, shadowMask, textureOffset;
   };
   LitLocations litLoc[kLitVariants]{};
   int litCurrent = -1;  // the variant in use, to skip redundant program switches
@@ -833,6 +833,12 @@ struct Renderer::Impl {
     glUniform4fv(l.colour, 1, glm::value_ptr(mat.colour));
     glUniform1f(l.vertexColours, mat.vertexColours ? 1.0f : 0.0f);
     glBindTexture(GL_TEXTURE_2D, TextureName(mat.texture));
+    // Only the fraction: an offset that keeps growing (a surface scrolled by the clock) would otherwise lose the
+    // precision of the texture coordinates it is added to.
+    if (l.textureOffset >= 0) {
+      const glm::vec2 offset = mat.textureOffset - glm::floor(mat.textureOffset);
+      glUniform2f(l.textureOffset, offset.x, offset.y);
+    }
     glUniform1f(l.unlit, mat.unlit ? 1.0f : 0.0f);
     glUniform3fv(l.emission, 1, glm::value_ptr(mat.emission));
     glUniform1f(l.doubleSided, mat.doubleSided ? 1.0f : 0.0f);
@@ -1736,7 +1742,8 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
                    p.Uniform("uShadowTexel"), p.Uniform("uShadowStrength"), p.Uniform("uLightDir"),
                    p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
                    p.Uniform("uEmission"), p.Uniform("uCameraPos"), p.Uniform("uFogOn"), p.Uniform("uFogColour"),
-                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided"), p.Uniform("uShadowMask")};
+                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided"), p.Uniform("uShadowMask"),
+                   p.Uniform("uTextureOffset")};
   }
   if (!r.depth.Build("depth", gl::kDepthVertex, gl::kDepthFragment, gles, error) ||
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||

@@ -8,6 +8,7 @@
 
 #include <glm/geometric.hpp>
 #include <memory>
+#include <string>
 
 namespace fw {
 
@@ -19,6 +20,9 @@ public:
   // `material` while set. A template copy shares it too.
   std::shared_ptr<Material> sharedMaterial;
   const Material& drawnMaterial() const { return sharedMaterial ? *sharedMaterial : material; }
+  // A sprite of the sprite library laid over the mesh by its texture coordinates, repeating (so a texture
+  // offset scrolls it round), when `material.texture` is not set; empty: none. The view makes its texture.
+  std::string texture;
   // A lighter model drawn instead of `mesh` (in every pass, so shadows match) while the object stands further
   // than `farDistance` from the main camera: what is small on screen needs fewer triangles. None: always `mesh`.
   std::shared_ptr<const MeshData> farMesh;

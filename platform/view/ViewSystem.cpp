@@ -30,6 +30,7 @@ ViewSystem::ViewSystem(Renderer& renderer, FontAtlas& atlas, UiSystem* ui)
 ViewSystem::~ViewSystem() {
   for (auto& [key, m] : meshes_) renderer_.DestroyMesh(m.id);
   for (auto& [name, t] : sprites_) renderer_.DestroyTexture(t);
+  for (auto& [name, t] : meshTextures_) renderer_.DestroyTexture(t);
   for (TextureId t : glyphPages_) renderer_.DestroyTexture(t);
 }
 
@@ -47,6 +48,22 @@ TextureId ViewSystem::SpriteTexture(const std::string& name) {
     LogErrorOnce("view", "no sprite named \"" + name + "\"");
   }
   sprites_[name] = id;
+  return id;
+}
+
+TextureId ViewSystem::MeshTexture(const std::string& name) {
+  auto it = meshTextures_.find(name);
+  if (it != meshTextures_.end()) return it->second;
+  const ImageRGBA& image = SpriteLibrary::Image(name);
+  TextureId id;
+  if (image.width > 0) {
+    TextureDef def;
+    def.repeat = true;
+    id = renderer_.CreateTexture(image.width, image.height, image.pixels.data(), def);
+  } else {
+    LogErrorOnce("view", "no sprite named \"" + name + "\"");
+  }
+  meshTextures_[name] = id;
   return id;
 }
 
@@ -180,6 +197,7 @@ void ViewSystem::OnDraw() {
     if (!m->enabled() || !m->mesh) continue;
     frame_.draws.push_back({Mesh(m->MeshSeenFrom(main ? &eye : nullptr)), m->transform().WorldMatrix(), m->drawnMaterial(),
                             static_cast<uint32_t>(m->gameObject().layer)});
+    if (!m->texture.empty() && !m->material.texture) frame_.draws.back().material.texture = MeshTexture(m->texture);
   }
   if (SceneLighting* l = engine.FindObjectOfType<SceneLighting>()) {
     frame_.light = l->sun;

@@ -59,6 +59,8 @@ public:
 
 private:
   TextureId SpriteTexture(const std::string& name);
+  // The sprite as a mesh's repeating texture (kept apart from the interface's clamped one).
+  TextureId MeshTexture(const std::string& name);
   // The sprite as an interface quad of `rect` pixels showing `uv` of it should sample it: resized to the whole
   // picture's size on screen once that size holds still, else the sprite's own texture.
   TextureId InterfaceSpriteTexture(const std::string& name, glm::vec2 rectSize, glm::vec4 uv);
@@ -81,6 +83,7 @@ private:
   RenderFrame frame_;
   std::map<const MeshData*, CachedMesh> meshes_;
   std::map<std::string, TextureId, std::less<>> sprites_;
+  std::map<std::string, TextureId, std::less<>> meshTextures_;
   SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
   // Pixel sizes at which shrinking labels fit, by what decides it: finding one takes a few layouts.

@@ -96,6 +96,24 @@ TEST_F(ShopScreen, EveryGoldPackOpensTheGemPanelAndChangesNoBalance) {
   EXPECT_TRUE(Shown("MiniShop"));
 }
 
+// The shop's effects go through the shared spawner: a press pops a sparkle over the card, gone 1.5 s later.
+TEST_F(ShopScreen, APressPopsASparkleOverTheCardThroughTheSharedSpawner) {
+  Start();
+  ASSERT_TRUE(Press("mainMenu/MainMenu_Shop"));
+  fw::GameObject& card = At(std::string(kGoldPage) + "moreGold_pack2");
+  const size_t children = card.childCount();
+  ASSERT_TRUE(Press(std::string(kGoldPage) + "moreGold_pack2"));
+  ASSERT_EQ(card.childCount(), children + 1);
+  fw::GameObject* sparkle = card.child(children);
+  EXPECT_EQ(sparkle->name, "ButtonEffect");
+  EXPECT_TRUE(sparkle->activeInHierarchy());
+  const fw::ObjectRef ref(sparkle);
+  Frames(100);
+  EXPECT_TRUE(ref);
+  Frames(30);
+  EXPECT_FALSE(ref) << "removed 1.5 s after it appeared";
+}
+
 TEST_F(ShopScreen, CannotBuyDoesNothingAtAll) {
   Start();
   auto* buyer = At("mainMenu_ItemShop/GoldPage").GetComponent<DinoHome_BuyGoldButtonController>();

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <glm/gtc/matrix_transform.hpp>
 
 namespace {
 
@@ -744,4 +745,44 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
   }
   renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
   renderer_->DestroyTexture(panelTexture);
+}
+
+// A scrolling surface: the material's texture offset moves the picture across the mesh, wrapping round a
+// repeating texture, and only its fraction counts (a clock-driven offset grows without bound).
+TEST_F(RendererTest, ATextureOffsetScrollsTheTextureAndWrapsRound) {
+  fw::RenderFrame frame;
+  fw::CameraView cam;
+  cam.clear = fw::ClearMode::Colour;
+  cam.clearColour = {0, 0, 0, 1};
+  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
+  frame.cameras = {cam};
+  const std::vector<uint8_t> halves{255, 0, 0, 255, 0, 255, 0, 255}; // a red texel, a green texel
+  fw::TextureDef def;
+  def.linear = false;
+  def.repeat = true;
+  fw::DrawItem item;
+  item.mesh = renderer_->CreateMesh(fw::MeshBuilder::Plane(4.0f, 4.0f));
+  item.model = glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(1, 0, 0)); // facing the camera
+  item.material.texture = renderer_->CreateTexture(2, 1, halves.data(), def);
+  item.material.unlit = true;
+  item.material.doubleSided = true;
+  item.material.fog = false;
+  const glm::vec2 left = Screen(frame, {-1.0f, 0.0f, 0.0f}), right = Screen(frame, {1.0f, 0.0f, 0.0f});
+  auto redOnLeft = [&](glm::vec2 offset) {
+    item.material.textureOffset = offset;
+    frame.draws = {item};
+    Draw(frame);
+    const Rgb l = Around(left), r = Around(right);
+    EXPECT_GT(std::max(l.r, l.g), 0.9f);
+    EXPECT_GT(std::max(r.r, r.g), 0.9f);
+    EXPECT_NE(l.r > l.g, r.r > r.g) << "both halves show the same texel at offset " << offset.x;
+    return l.r > l.g;
+  };
+  const bool unscrolled = redOnLeft({0.0f, 0.0f});
+  EXPECT_NE(redOnLeft({0.5f, 0.0f}), unscrolled) << "half a texture width swaps the halves";
+  EXPECT_NE(redOnLeft({1000.5f, 0.0f}), unscrolled) << "a large offset counts by its fraction";
+  EXPECT_EQ(redOnLeft({-3.0f, 0.0f}), unscrolled) << "whole widths show the picture as it was";
+  EXPECT_EQ(redOnLeft({0.0f, 0.25f}), unscrolled) << "the other axis leaves the halves in place";
+  renderer_->DestroyMesh(item.mesh);
+  renderer_->DestroyTexture(item.material.texture);
 }

@@ -40,6 +40,7 @@ uniform vec3 uCameraPos;
 uniform float uFogOn;
 uniform vec3 uFogParams;
 uniform vec3 uFogColour;
+uniform vec2 uTextureOffset;
 out vec4 vLit;
 out vec3 vShaded;
 #ifdef TEXTURED
@@ -66,7 +67,7 @@ void main() {
   vLit = vec4(albedo.rgb * lit * (1.0 - fog), albedo.a);
   vShaded = albedo.rgb * shaded * (1.0 - fog);
   vAdd = add;
-  vUv = aUv;
+  vUv = aUv + uTextureOffset;
 #else
   vLit = vec4(albedo.rgb * lit * (1.0 - fog) + add, albedo.a);
   vShaded = albedo.rgb * shaded * (1.0 - fog) + add;

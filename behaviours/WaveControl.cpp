@@ -1,0 +1,14 @@
+#include "behaviours/WaveControl.h"
+
+#include "behaviours/LocalPlacement.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+
+#include <cmath>
+
+void WaveControl::Start() { firstPos = LocalPlacement::Get(gameObject()); }
+
+void WaveControl::Update() {
+  const float t = static_cast<float>(fw::Time::time());
+  LocalPlacement::Set(gameObject(), firstPos + direction * amplitude * (std::sin(t * speed) + 1.0f));
+}
