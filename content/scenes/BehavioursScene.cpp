@@ -348,11 +348,12 @@ void BuildInterface(fw::Engine& e) {
   fw::GameObject& canvas = kit::Canvas(e, "Canvas");
   fw::GameObject& header = kit::Node(e, canvas, "Header", {0.5f, 0.0f}, {620.0f, 64.0f}, {0.0f, 14.0f});
   kit::Picture(header, "panel_header");
-  kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "小场景行为 · Behaviours", 30.0f, kit::kCream);
+  kit::Keyed(kit::Label(e, kit::Fill(e, header, "Title", 6.0f), "", 30.0f, kit::kCream), "behaviours.title");
 
   fw::GameObject& strip = kit::Node(e, canvas, "Widgets", {1.0f, 1.0f}, {330.0f, 206.0f}, {-16.0f, -16.0f});
   kit::Picture(strip, "panel_dark", vec4(1.0f, 1.0f, 1.0f, 0.85f));
-  kit::Label(e, kit::Node(e, strip, "Caption", {0.5f, 0.0f}, {310.0f, 30.0f}, {0.0f, 8.0f}), "widgets 界面", 20.0f);
+  kit::Keyed(kit::Label(e, kit::Node(e, strip, "Caption", {0.5f, 0.0f}, {310.0f, 30.0f}, {0.0f, 8.0f}), "", 20.0f),
+             "behaviours.widgets");
   fw::Button& gift = kit::IconButton(e, strip, "Gift", {0.0f, 0.0f}, 80.0f, {22.0f, 52.0f}, "icon_gift");
   WaveControl& bob = gift.gameObject().AddComponent<WaveControl>();
   bob.direction = vec3(0.0f, 1.0f, 0.0f);
