@@ -21,6 +21,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -984,6 +985,12 @@ void PhysicsWorld::AddBodyForce(Rigidbody& body, const glm::vec3& force, ForceMo
   }
 }
 
+namespace {
+double gStepSeconds = 0.0; // the game loop's thread only
+} // namespace
+
+double PhysicsWorld::StepSecondsSoFar() { return gStepSeconds; }
+
 void PhysicsWorld::OnSceneUnloading() { impl_->unloading = true; }
 void PhysicsWorld::OnSceneLoaded(const std::string& /*name*/) { impl_->unloading = false; }
 
@@ -993,7 +1000,9 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   im.Sync();
   im.beforeStep = false;
   // No substeps and no interpolation: the engine's fixed step is the world's step.
+  const auto stepStart = std::chrono::steady_clock::now();
   im.world->stepSimulation(dt, 0, dt);
+  gStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
   im.Pull();
   im.synced = im.Now();
   im.Gather();
