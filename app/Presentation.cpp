@@ -30,6 +30,7 @@ struct Presentation::Parts {
       if (view) engine->RemoveSystem(view.get());
     }
     fw::Automation::SetScreenshotHandler(nullptr);
+    fw::Automation::SetDumpSection("graphics", [](nlohmann::json&) {});
     fw::InstallAudio(nullptr);
     // The renderer's resources go before the context that holds them.
     view.reset();
@@ -72,6 +73,12 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   parts.view->SetPresent([window] { window->Swap(); });
   fw::ViewSystem* view = parts.view.get();
   fw::Automation::SetScreenshotHandler([view](const std::string& file) { return view->Screenshot(file); });
+  // What the driver keeps for the renderer: on a software rasteriser, part of the resident set.
+  fw::Renderer* renderer = parts.renderer.get();
+  fw::Automation::SetDumpSection("graphics", [renderer](nlohmann::json& dump) {
+    const fw::RendererMemory m = renderer->Memory();
+    dump["graphics"] = {{"textureBytes", m.textureBytes}, {"bufferBytes", m.bufferBytes}, {"targetBytes", m.targetBytes}};
+  });
   return p;
 }
 
