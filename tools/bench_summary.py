@@ -76,6 +76,7 @@ def main():
         lambda v: v <= 150.0)
     row("  of it held for the GL driver", get("BM_MemoryByScene", "battle_gl_mb"), " MB", "reported", None)
     row("  heap in use", get("BM_MemoryByScene", "battle_heap_mb"), " MB", "reported", None)
+    row("empty GL window, peak resident", get("BM_MemoryByScene", "empty_window_peak_mb"), " MB", "reported", None)
     row("Home, peak resident", get("BM_MemoryByScene", "home_peak_mb"), " MB", "reported", None)
     row("  of it held for the GL driver", get("BM_MemoryByScene", "home_gl_mb"), " MB", "reported", None)
     row("  heap in use", get("BM_MemoryByScene", "home_heap_mb"), " MB", "reported", None)

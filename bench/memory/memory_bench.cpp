@@ -2,7 +2,9 @@
 // battle, the windowed Home screen, the headless battle. For each: the peak resident set over the whole run
 // (the kernel's high-water mark), and at the end of the run the heap in use and the resident set (the dump's
 // memory section); for windowed runs also what the renderer has handed the GL driver (textures, buffers,
-// offscreen targets), which a software rasteriser keeps in the process's own memory. And the heap in long
+// offscreen targets), which a software rasteriser keeps in the process's own memory, and the peak resident set
+// of a program that only opens an empty window with a GL 3.3 context and presents one cleared frame: what the
+// window system, the GL driver and their libraries take before the game has drawn anything. And the heap in long
 // play: half an hour of game time headless with the autopilot, the heap in use after the first minute against
 // the end.
 #include <benchmark/benchmark.h>
@@ -31,8 +33,9 @@ struct Run {
 
 constexpr double kMb = 1024.0 * 1024.0;
 
+Run RunProgram(std::vector<std::string> args, const std::string& out);
+
 Run RunGame(const std::filesystem::path& dir, std::vector<std::string> args, const std::string& script) {
-  Run run;
   const std::string scriptFile = (dir / "script.txt").string(), out = (dir / "out.txt").string();
   std::ofstream(scriptFile) << script;
   std::filesystem::remove(dir / "progress.db");
@@ -40,6 +43,14 @@ Run RunGame(const std::filesystem::path& dir, std::vector<std::string> args, con
   for (const std::string& a : {std::string("--store"), (dir / "progress.db").string(), std::string("--seed"),
                                std::string("11"), std::string("--script"), scriptFile})
     args.push_back(a);
+  Run run = RunProgram(args, out);
+  run.ok = run.ok && !run.dumps.empty() && !run.dumps.back().is_discarded();
+  return run;
+}
+
+// Runs `args`, its standard output to the file `out`; the peak resident set and the dump lines it printed.
+Run RunProgram(std::vector<std::string> args, const std::string& out) {
+  Run run;
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
@@ -58,7 +69,7 @@ Run RunGame(const std::filesystem::path& dir, std::vector<std::string> args, con
   std::ifstream lines(out);
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] == '{') run.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
-  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0 && !run.dumps.empty() && !run.dumps.back().is_discarded();
+  run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
 }
 
@@ -77,6 +88,12 @@ void BM_MemoryByScene(benchmark::State& state) {
   // Ten seconds of the scene at the game's pace: the opponents are out, the interface has been drawn.
   const std::string script = "frames 800\ndump\nquit\n";
   for (auto _ : state) {
+    const Run empty = RunProgram({FENWOLD_EMPTY_WINDOW}, (dir / "empty.txt").string());
+    if (!empty.ok) {
+      state.SkipWithError("the empty window did not open (no display?)");
+      break;
+    }
+    state.counters["empty_window_peak_mb"] = empty.peakMb;
     for (const Case& c : cases) {
       const Run run = RunGame(dir, c.args, script);
       if (!run.ok) {
