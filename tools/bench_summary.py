@@ -66,6 +66,11 @@ def main():
         lambda v: v <= 100.0)
     row("headless frame's own / Bullet + Detour", get("BM_MissionPlaysHeadless", "own_ratio"), "x", "<= 0.5",
         lambda v: v <= 0.5)
+    own, rays = get("BM_MissionPlaysHeadless", "own_s"), get("BM_MissionPlaysHeadless", "own_bullet_rays_s")
+    libs = [get("BM_MissionPlaysHeadless", k) for k in ("bullet_s", "detour_s")]
+    if own is not None and rays is not None and None not in libs:
+        rows.append(("  own s (Bullet rays in it) / Bullet, Detour s",
+                     f"{own:.3f} ({rays:.3f}) / {libs[0]:.3f}, {libs[1]:.3f}", "reported", "-"))
     row("  headless game s per wall s", get("BM_MissionPlaysHeadless", "game_s_per_wall_s"), "", "reported", None)
     row("200 / 11 opponents, one step", get("BM_BattleStep", "ratio"), "x", "<= 25", lambda v: v <= 25.0)
     store, raw = get("StoreSetFloat", "median_real_time"), get("RawSqliteSetFloat", "median_real_time")

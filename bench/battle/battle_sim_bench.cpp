@@ -137,7 +137,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     warmUpLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
   }
-  double simulated = 0.0, wall = 0.0, frames = 0.0, bullet = 0.0, detour = 0.0;
+  double simulated = 0.0, wall = 0.0, frames = 0.0, bullet = 0.0, detour = 0.0, rays = 0.0;
   for (auto _ : state) {
     PrepareMission(store, 1, 1, false);
     HeadlessGame game;
@@ -146,6 +146,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     game.engine.LoadSceneNow("Fenwold_Play_1");
     const double start = game.engine.time().unscaledTime;
     const double bullet0 = fw::PhysicsWorld::StepSecondsSoFar(), detour0 = fw::NavCrowd::UpdateSecondsSoFar();
+    const double rays0 = fw::PhysicsWorld::RaySecondsSoFar();
     const auto f0 = Clock::now();
     // Until the battle has ended and the game is back Home, at most a quarter of an hour of game time.
     while (game.engine.sceneName() == "Fenwold_Play_1" && game.engine.time().unscaledTime - start < 900.0)
@@ -154,6 +155,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     frames += std::chrono::duration<double>(f1 - f0).count();
     bullet += fw::PhysicsWorld::StepSecondsSoFar() - bullet0;
     detour += fw::NavCrowd::UpdateSecondsSoFar() - detour0;
+    rays += fw::PhysicsWorld::RaySecondsSoFar() - rays0;
     wall += std::chrono::duration<double>(f1 - t0).count();
     simulated += game.engine.time().unscaledTime - start;
   }
@@ -168,6 +170,8 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
   state.counters["detour_s"] = detour;
   state.counters["own_s"] = own;
   state.counters["own_ratio"] = bullet + detour > 0.0 ? own / (bullet + detour) : 0.0;
+  // Of the frame's own cost, the part spent in Bullet walking the rays the game casts (ground, sight).
+  state.counters["own_bullet_rays_s"] = rays;
 }
 BENCHMARK(BM_MissionPlaysHeadless)->Unit(benchmark::kSecond)->Iterations(1);
 
