@@ -552,7 +552,8 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
   auto work = [&] {
     for (int i = nextTile++; i < tileCount; i = nextTile++) buildTile(i % tilesX, i / tilesX, tiles[static_cast<size_t>(i)]);
   };
-  const int threads = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::min(kBuildThreads, tileCount));
+  const int threads =
+      std::max(1, std::min({static_cast<int>(std::thread::hardware_concurrency()), kBuildThreads, tileCount}));
   {
     std::vector<std::jthread> helpers;
     for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
