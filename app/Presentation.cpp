@@ -30,6 +30,7 @@ struct Presentation::Parts {
       if (view) engine->RemoveSystem(view.get());
     }
     fw::Automation::SetScreenshotHandler(nullptr);
+    fw::Automation::SetDumpSection("graphics", [](nlohmann::json&) {});
     fw::InstallAudio(nullptr);
     // The renderer's resources go before the context that holds them.
     view.reset();
@@ -75,6 +76,12 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   fw::WindowInput* input = parts.input.get();
   fw::Automation::SetInputDriver(
       [input](const std::string& verb, const std::vector<std::string>& args) { return input->Drive(verb, args); });
+  // What the driver keeps for the renderer: on a software rasteriser, part of the resident set.
+  fw::Renderer* renderer = parts.renderer.get();
+  fw::Automation::SetDumpSection("graphics", [renderer](nlohmann::json& dump) {
+    const fw::RendererMemory m = renderer->Memory();
+    dump["graphics"] = {{"textureBytes", m.textureBytes}, {"bufferBytes", m.bufferBytes}, {"targetBytes", m.targetBytes}};
+  });
   return p;
 }
 

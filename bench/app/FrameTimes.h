@@ -1,5 +1,5 @@
-// The times of a scene's frames, for the means and for how steady they are: "holds 80 frames per second"
-// is about the slow frames as much as the mean.
+// The times of a scene's frames, for the means and for how steady they are: how smooth a scene looks is about
+// the slow frames as much as the mean.
 #pragma once
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 //   and the return Home included, the sounds' one-time synthesis not. The warm-up has loaded the battle once,
 //   so its navigation mesh comes from the one built then, as for every battle after a session's first;
 //   `warmup_battle_load_ms` is what that load took (run alone, the process's first: the mesh built there).
+//   The frames are split into Bullet's world steps, Detour's crowd updates and the rest (`own_ratio`).
 #include "battle/opponents/DinoPlay_BossStatusController.h"
 #include "battle/opponents/DinoPlay_EnemyStatusController.h"
 #include "battle/opponents/DinoPlay_SpawnEnemyAndBossController.h"
@@ -17,6 +18,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavCrowd.h"
 #include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryStore.h"
@@ -135,7 +137,7 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     warmUpLoad = std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     for (int i = 0; i < 80 * 5; ++i) warmUp.engine.RunFrame(1.0f / 80.0f);
   }
-  double simulated = 0.0, wall = 0.0;
+  double simulated = 0.0, wall = 0.0, frames = 0.0, bullet = 0.0, detour = 0.0, rays = 0.0;
   for (auto _ : state) {
     PrepareMission(store, 1, 1, false);
     HeadlessGame game;
@@ -143,16 +145,33 @@ void BM_MissionPlaysHeadless(benchmark::State& state) {
     const auto t0 = Clock::now();
     game.engine.LoadSceneNow("Fenwold_Play_1");
     const double start = game.engine.time().unscaledTime;
+    const double bullet0 = fw::PhysicsWorld::StepSecondsSoFar(), detour0 = fw::NavCrowd::UpdateSecondsSoFar();
+    const double rays0 = fw::PhysicsWorld::RaySecondsSoFar();
+    const auto f0 = Clock::now();
     // Until the battle has ended and the game is back Home, at most a quarter of an hour of game time.
     while (game.engine.sceneName() == "Fenwold_Play_1" && game.engine.time().unscaledTime - start < 900.0)
       game.engine.RunFrame(1.0f / 80.0f);
-    wall += std::chrono::duration<double>(Clock::now() - t0).count();
+    const auto f1 = Clock::now();
+    frames += std::chrono::duration<double>(f1 - f0).count();
+    bullet += fw::PhysicsWorld::StepSecondsSoFar() - bullet0;
+    detour += fw::NavCrowd::UpdateSecondsSoFar() - detour0;
+    rays += fw::PhysicsWorld::RaySecondsSoFar() - rays0;
+    wall += std::chrono::duration<double>(f1 - t0).count();
     simulated += game.engine.time().unscaledTime - start;
   }
   fw::InstallStore(nullptr);
   state.counters["mission_game_s"] = simulated / static_cast<double>(state.iterations());
   state.counters["game_s_per_wall_s"] = simulated / wall;
   state.counters["warmup_battle_load_ms"] = warmUpLoad;
+  // The frames' wall time split three ways: Bullet's world steps, Detour's crowd updates, and the rest (the
+  // game's own hooks and the engine around them). The goal: own at most half of Bullet and Detour together.
+  const double own = frames - bullet - detour;
+  state.counters["bullet_s"] = bullet;
+  state.counters["detour_s"] = detour;
+  state.counters["own_s"] = own;
+  state.counters["own_ratio"] = bullet + detour > 0.0 ? own / (bullet + detour) : 0.0;
+  // Of the frame's own cost, the part spent in Bullet walking the rays the game casts (ground, sight).
+  state.counters["own_bullet_rays_s"] = rays;
 }
 BENCHMARK(BM_MissionPlaysHeadless)->Unit(benchmark::kSecond)->Iterations(1);
 

@@ -275,7 +275,7 @@ ScriptHeader ScriptRunner::Header(const std::string& text, const std::vector<Scr
 
 nlohmann::json ScriptRunner::ComparableState(nlohmann::json dump) {
   if (dump.is_object())
-    for (const char* clockOrMachine : {"time", "realTime", "memory"}) dump.erase(clockOrMachine);
+    for (const char* clockOrMachine : {"time", "realTime", "memory", "graphics"}) dump.erase(clockOrMachine);
   return dump;
 }
 

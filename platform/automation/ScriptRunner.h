@@ -19,7 +19,7 @@
 //   seed N | fps N | game NAME | scene NAME | channel NAME | lang zh|en | clock YYYY/MM/DD hh:mm:ss
 //   store KEY int|float|text VALUE   one starting entry (a text as a JSON string; '#' written as \u0023)
 // and may end with the comment "# final {...}", the state the recording ended in, which the closing `dump`
-// must match (time and memory fields aside).
+// must match (the clocks, memory and graphics fields aside).
 #pragma once
 
 #include "platform/core/Engine.h"
@@ -61,7 +61,7 @@ public:
 
   // The header of `text` (already parsed without error into `commands`).
   static ScriptHeader Header(const std::string& text, const std::vector<ScriptCommand>& commands);
-  // The fields a replay must reproduce: everything but the clocks and the process's memory.
+  // The fields a replay must reproduce: everything but the clocks, the process's memory and the GL driver's.
   static nlohmann::json ComparableState(nlohmann::json dump);
 
   ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out);

@@ -1,6 +1,7 @@
 #include "platform/nav/NavCrowd.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include <DetourCommon.h>
@@ -11,6 +12,12 @@
 #include "platform/nav/NavMeshImpl.h"
 
 namespace fw {
+
+namespace {
+double gUpdateSeconds = 0.0; // the game loop's thread only
+} // namespace
+
+double NavCrowd::UpdateSecondsSoFar() { return gUpdateSeconds; }
 
 namespace {
 
@@ -609,7 +616,9 @@ void NavCrowd::Update(float dt) {
     if (const dtCrowdAgent* ag = m.CrowdAgent(a)) a.stepFrom = glm::vec3(ag->npos[0], ag->npos[1], ag->npos[2]);
     m.BeforeStep(a, step);
   }
+  const auto updateStart = std::chrono::steady_clock::now();
   m.crowd->update(step, nullptr);
+  gUpdateSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - updateStart).count();
   for (Agent& a : m.agents)
     if (a.live) m.AfterStep(a, step);
 }

@@ -57,6 +57,10 @@ public:
   NavCrowd(const NavCrowd&) = delete;
   NavCrowd& operator=(const NavCrowd&) = delete;
 
+  // Wall seconds this process has spent inside Detour's crowd update (every crowd), for benchmarks that set
+  // the game's own work against the navigation library's.
+  static double UpdateSecondsSoFar();
+
   // Adds an agent at the mesh point nearest to `position` (anywhere on the mesh). Returns a null id when the
   // crowd is full; on an empty mesh the agent exists but stays where it was put.
   NavAgentId AddAgent(const glm::vec3& position, const AgentDef& def = {});

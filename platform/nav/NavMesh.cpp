@@ -1,12 +1,15 @@
 #include "platform/nav/NavMesh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <cmath>
 #include <cstring>
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <utility>
 
 #include <DetourCommon.h>
 #include <DetourNavMeshBuilder.h>
@@ -21,6 +24,9 @@ namespace {
 
 constexpr int kMaxVertsPerPoly = 6;
 constexpr int kQueryNodes = 2048;
+// Threads that build a mesh's tiles at once (with the calling one): a battle island's first build stays
+// within a frame's worth of a scene change on a small machine.
+constexpr int kBuildThreads = 4;
 constexpr int kMaxPathPolys = 2048;
 constexpr int kMaxCorners = 256;
 
@@ -422,9 +428,18 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
   cfg.detailSampleDist = def.detailSampleDistance < 0.9f * cfg.cs ? 0.0f : def.detailSampleDistance;
   cfg.detailSampleMaxError = def.detailSampleMaxError;
 
-  std::vector<int> tileTris;
-  for (int tz = 0; tz < tilesZ; ++tz) {
-    for (int tx = 0; tx < tilesX; ++tx) {
+  // Each tile is built from the shared, read-only input alone, so tiles are built on several threads at once
+  // and handed to the mesh in the same order as one after another: the mesh is the same byte for byte.
+  struct Tile {
+    std::string error;             // why the build failed; empty when it did not
+    unsigned char* data = nullptr; // Detour's tile, allocated by dtCreateNavMeshData; null: nothing walkable
+    int size = 0;
+  };
+  auto buildTile = [&](int tx, int tz, Tile& out) {
+    rcContext ctx(false);
+    std::vector<int> tileTris;
+    auto tileFail = [&out](std::string message) { out.error = std::move(message); };
+    {
       const std::string where = " in tile (" + std::to_string(tx) + ", " + std::to_string(tz) + ")";
       rcConfig tc = cfg;
       const float border = static_cast<float>(cfg.borderSize) * cfg.cs;
@@ -443,16 +458,16 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
         tileTris.push_back(t);
         anyWalkable = anyWalkable || soup.areas[t] != RC_NULL_AREA;
       }
-      if (!anyWalkable) continue;
+      if (!anyWalkable) return;
 
       RecastPtr<rcHeightfield> solid(rcAllocHeightfield());
       if (!solid || !rcCreateHeightfield(&ctx, *solid, tc.width, tc.height, tc.bmin, tc.bmax, tc.cs, tc.ch))
-        return fail("out of memory for the height field" + where);
+        return tileFail("out of memory for the height field" + where);
       for (int t : tileTris) {
         const int* tri = &soup.tris[t * 3];
         if (!rcRasterizeTriangle(&ctx, &soup.verts[tri[0] * 3], &soup.verts[tri[1] * 3], &soup.verts[tri[2] * 3],
                                  soup.areas[t], *solid, tc.walkableClimb))
-          return fail("rasterization failed" + where);
+          return tileFail("rasterization failed" + where);
       }
       rcFilterLowHangingWalkableObstacles(&ctx, tc.walkableClimb, *solid);
       rcFilterLedgeSpans(&ctx, tc.walkableHeight, tc.walkableClimb, *solid);
@@ -460,7 +475,7 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
 
       RecastPtr<rcCompactHeightfield> chf(rcAllocCompactHeightfield());
       if (!chf || !rcBuildCompactHeightfield(&ctx, tc.walkableHeight, tc.walkableClimb, *solid, *chf))
-        return fail("compacting the height field failed" + where);
+        return tileFail("compacting the height field failed" + where);
       solid.reset();
       // Boxes are cut out before erosion, so the mesh keeps the agent radius from them as from any wall.
       for (const NavBox& box : geometry.obstacleBoxes) {
@@ -480,24 +495,24 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
         rcMarkConvexPolyArea(&ctx, corners, 4, box.center.y - box.halfExtents.y - def.agentMaxClimb,
                              box.center.y + box.halfExtents.y, RC_NULL_AREA, *chf);
       }
-      if (!rcErodeWalkableArea(&ctx, tc.walkableRadius, *chf)) return fail("erosion failed" + where);
-      if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field failed" + where);
+      if (!rcErodeWalkableArea(&ctx, tc.walkableRadius, *chf)) return tileFail("erosion failed" + where);
+      if (!rcBuildDistanceField(&ctx, *chf)) return tileFail("distance field failed" + where);
       if (!rcBuildRegions(&ctx, *chf, tc.borderSize, tc.minRegionArea, tc.mergeRegionArea))
-        return fail("region building failed" + where);
+        return tileFail("region building failed" + where);
 
       RecastPtr<rcContourSet> contours(rcAllocContourSet());
       if (!contours || !rcBuildContours(&ctx, *chf, tc.maxSimplificationError, tc.maxEdgeLen, *contours))
-        return fail("contour building failed" + where);
-      if (contours->nconts == 0) continue;
+        return tileFail("contour building failed" + where);
+      if (contours->nconts == 0) return;
       RecastPtr<rcPolyMesh> poly(rcAllocPolyMesh());
       if (!poly || !rcBuildPolyMesh(&ctx, *contours, tc.maxVertsPerPoly, *poly))
-        return fail("polygon building failed" + where);
+        return tileFail("polygon building failed" + where);
       RecastPtr<rcPolyMeshDetail> detail(rcAllocPolyMeshDetail());
       if (!detail || !rcBuildPolyMeshDetail(&ctx, *poly, *chf, tc.detailSampleDist, tc.detailSampleMaxError, *detail))
-        return fail("height detail failed" + where);
-      if (poly->npolys == 0) continue;
+        return tileFail("height detail failed" + where);
+      if (poly->npolys == 0) return;
       if (poly->nverts >= 0xffff || poly->npolys > params.maxPolys)
-        return fail("too many polygons" + where + "; lower the tile size");
+        return tileFail("too many polygons" + where + "; lower the tile size");
       for (int i = 0; i < poly->npolys; ++i) poly->flags[i] = poly->areas[i] == RC_WALKABLE_AREA ? kNavWalkableFlag : 0;
 
       dtNavMeshCreateParams create{};
@@ -526,9 +541,40 @@ bool NavMesh::Build(const NavGeometry& geometry, const NavMeshDef& def) {
       create.buildBvTree = true;
       unsigned char* data = nullptr;
       int dataSize = 0;
-      if (!dtCreateNavMeshData(&create, &data, &dataSize)) return fail("Detour rejected the polygons" + where);
-      built->tiles.emplace_back(data, data + dataSize);
-      if (!addTile(data, dataSize)) return fail("Detour could not add a tile" + where);
+      if (!dtCreateNavMeshData(&create, &data, &dataSize)) return tileFail("Detour rejected the polygons" + where);
+      out.data = data;
+      out.size = dataSize;
+    }
+  };
+  const int tileCount = tilesX * tilesZ;
+  std::vector<Tile> tiles(static_cast<size_t>(tileCount));
+  std::atomic<int> nextTile{0};
+  auto work = [&] {
+    for (int i = nextTile++; i < tileCount; i = nextTile++) buildTile(i % tilesX, i / tilesX, tiles[static_cast<size_t>(i)]);
+  };
+  const int threads =
+      std::max(1, std::min({static_cast<int>(std::thread::hardware_concurrency()), kBuildThreads, tileCount}));
+  {
+    std::vector<std::jthread> helpers;
+    for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+    work();
+  }
+  // In tile order, as the tiles were once built one by one: the first failure is the one reported.
+  struct FreeLeft {
+    std::vector<Tile>& tiles;
+    ~FreeLeft() {
+      for (Tile& t : tiles) dtFree(t.data);
+    }
+  } freeLeft{tiles};
+  for (int tz = 0; tz < tilesZ; ++tz) {
+    for (int tx = 0; tx < tilesX; ++tx) {
+      Tile& tile = tiles[static_cast<size_t>(tz * tilesX + tx)];
+      if (!tile.error.empty()) return fail(tile.error);
+      if (!tile.data) continue;
+      unsigned char* data = std::exchange(tile.data, nullptr);
+      built->tiles.emplace_back(data, data + tile.size);
+      if (!addTile(data, tile.size))
+        return fail("Detour could not add a tile in tile (" + std::to_string(tx) + ", " + std::to_string(tz) + ")");
     }
   }
 

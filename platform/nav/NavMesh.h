@@ -3,7 +3,8 @@
 //
 // Built once from NavGeometry (typically when a scene loads), in square tiles so a large map never strains the
 // per-tile limits. All positions are world units, y up. Queries never fail loudly: a point that has no mesh
-// within reach reads as absent. Everything runs on the game-loop thread.
+// within reach reads as absent. Everything runs on the game-loop thread (a build lends its tiles to a few helper
+// threads and returns once they are done).
 #pragma once
 
 #include <cstdint>
@@ -64,7 +65,8 @@ public:
   // Replaces the mesh with one built from `geometry`. Returns false (and leaves an empty mesh) when nothing
   // walkable results or the input is malformed; BuildError() then says what was wrong. Crowds built on this mesh
   // follow a rebuild on their next update. The last few successful builds are kept for the whole process: the
-  // same geometry with the same settings (a scene loaded again) gets the same mesh from them at once.
+  // same geometry with the same settings (a scene loaded again) gets the same mesh from them at once. Tiles are
+  // built on up to four threads; the mesh is the same as built one tile after another.
   bool Build(const NavGeometry& geometry, const NavMeshDef& def = {});
   const std::string& BuildError() const { return buildError_; }
   bool IsEmpty() const;

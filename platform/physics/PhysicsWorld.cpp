@@ -21,6 +21,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -984,6 +985,14 @@ void PhysicsWorld::AddBodyForce(Rigidbody& body, const glm::vec3& force, ForceMo
   }
 }
 
+namespace {
+double gStepSeconds = 0.0; // the game loop's thread only
+double gRaySeconds = 0.0;
+} // namespace
+
+double PhysicsWorld::StepSecondsSoFar() { return gStepSeconds; }
+double PhysicsWorld::RaySecondsSoFar() { return gRaySeconds; }
+
 void PhysicsWorld::OnSceneUnloading() { impl_->unloading = true; }
 void PhysicsWorld::OnSceneLoaded(const std::string& /*name*/) { impl_->unloading = false; }
 
@@ -993,7 +1002,9 @@ void PhysicsWorld::OnPhysicsStep(float dt) {
   im.Sync();
   im.beforeStep = false;
   // No substeps and no interpolation: the engine's fixed step is the world's step.
+  const auto stepStart = std::chrono::steady_clock::now();
   im.world->stepSimulation(dt, 0, dt);
+  gStepSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - stepStart).count();
   im.Pull();
   im.synced = im.Now();
   im.Gather();
@@ -1013,7 +1024,9 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
   const btVector3 to = from + ToBt(dir) * length;
   ClosestRay cb(from, to, {static_cast<uint32_t>(layerMask), hitTriggers});
   RayWalk walk(from, to, cb);
+  const auto rayStart = std::chrono::steady_clock::now();
   im.world->getBroadphase()->rayTest(from, to, walk);
+  gRaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - rayStart).count();
   if (!cb.hasHit()) return false;
   if (hit) im.FillHit(*hit, cb.m_collisionObject, origin, dir, cb.m_closestHitFraction * length, cb.m_hitNormalWorld);
   return true;
@@ -1033,7 +1046,9 @@ std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& origin, const 
   const btVector3 to = from + ToBt(dir) * length;
   AllRay cb({static_cast<uint32_t>(layerMask), hitTriggers});
   RayWalk walk(from, to, cb);
+  const auto rayStart = std::chrono::steady_clock::now();
   im.world->getBroadphase()->rayTest(from, to, walk);
+  gRaySeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - rayStart).count();
   std::sort(cb.entries.begin(), cb.entries.end(),
             [](const AllRay::Entry& x, const AllRay::Entry& y) { return x.fraction < y.fraction; });
   for (const AllRay::Entry& e : cb.entries) {

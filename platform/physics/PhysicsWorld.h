@@ -45,6 +45,11 @@ public:
 
   // The world of `engine`, or nullptr.
   static PhysicsWorld* Of(const Engine& engine);
+  // Wall seconds this process has spent inside Bullet's world step (every world, every step), for benchmarks
+  // that set the game's own work against the physics library's.
+  static double StepSecondsSoFar();
+  // Wall seconds spent inside Bullet's ray walks of Raycast and RaycastAll (broadphase and narrowphase).
+  static double RaySecondsSoFar();
 
   void OnPhysicsStep(float dt) override;
   // While a scene is left its colliders leave without exit events (both sides are going); a scene load

@@ -135,6 +135,7 @@ struct Renderer::Impl {
   struct Mesh {
     GLuint vao = 0, vbo = 0, ibo = 0;
     GLsizei indexCount = 0;
+    size_t bufferBytes = 0;  // what the vertex and index buffers were given
     glm::vec3 centre{0.0f};
     float radius = 0.0f;
     glm::vec3 lo{0.0f}, hi{0.0f};  // bounds in mesh space
@@ -409,6 +410,7 @@ struct Renderer::Impl {
     glBindVertexArray(m.vao);
     glBindBuffer(GL_ARRAY_BUFFER, m.vbo);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(Vertex)), vertices.data(), GL_STATIC_DRAW);
+    m.bufferBytes = vertices.size() * sizeof(Vertex) + indices.size() * sizeof(uint32_t);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indices.size() * sizeof(uint32_t)), indices.data(),
                  GL_STATIC_DRAW);
@@ -1911,6 +1913,23 @@ TextureId Renderer::CreateTexture(int width, int height, const uint8_t* rgba, co
   t.opaque = OpaqueTexelBoxes(width, height, rgba);
   t.live = true;
   return TextureId{MakeId(uint32_t(slot), t.generation)};
+}
+
+RendererMemory Renderer::Memory() const {
+  const Impl& im = *impl_;
+  RendererMemory m;
+  for (const Impl::Texture& t : im.textures)
+    if (t.live) {
+      const uint64_t base = uint64_t(t.width) * uint64_t(t.height) * 4u;
+      m.textureBytes += t.mipmaps ? base * 4u / 3u : base; // a mip chain adds a third
+    }
+  for (const Impl::Mesh& mesh : im.meshes)
+    if (mesh.live) m.bufferBytes += mesh.bufferBytes;
+  const uint64_t shadow = uint64_t(im.shadowAllocated) * uint64_t(im.shadowAllocated);
+  m.targetBytes = shadow * 4u + shadow; // 24-bit depth (kept in 32) and the 8-bit caster mask
+  m.targetBytes += uint64_t(im.worldAllocated.x) * uint64_t(im.worldAllocated.y) * 8u; // colour and depth
+  m.targetBytes += uint64_t(im.uiCache.allocated.x) * uint64_t(im.uiCache.allocated.y) * 4u;
+  return m;
 }
 
 bool Renderer::UpdateTexture(TextureId id, int x, int y, int width, int height, const uint8_t* rgba) {

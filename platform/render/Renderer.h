@@ -44,6 +44,17 @@ struct RenderStats {
   glm::ivec2 worldSize{0};   // pixels the world was drawn at (the drawable's size unless scaled)
 };
 
+// What the renderer has handed the GL driver and the driver keeps for it (a software rasteriser keeps all of
+// it in the process's memory): live textures (a mip chain counted as a third more), vertex and index buffers of
+// live meshes, and the offscreen targets (shadow map, world and interface copies). Bytes; the drawable's own
+// buffers and per-frame streaming buffers are not counted.
+struct RendererMemory {
+  uint64_t textureBytes = 0;
+  uint64_t bufferBytes = 0;
+  uint64_t targetBytes = 0;
+  uint64_t total() const { return textureBytes + bufferBytes + targetBytes; }
+};
+
 class Renderer {
 public:
   // Returns nullptr and a one-line reason when the context cannot run the renderer's shaders.
@@ -75,6 +86,7 @@ public:
   bool Screenshot(const std::string& path, std::string& error) const;
 
   const RenderStats& Stats() const { return stats_; }
+  RendererMemory Memory() const;
   // The world (every camera's passes: meshes, sky, billboards, particles) is drawn at this fraction of the
   // drawable's width and height into an offscreen target, then stretched over the drawable with bilinear
   // filtering; the interface and screen overlays are drawn after that at full resolution, so text stays sharp.

@@ -21,7 +21,7 @@ std::string ReadFile(const std::string& path) {
 }
 
 nlohmann::json Comparable(nlohmann::json dump) {
-  for (const char* field : {"time", "realTime", "memory"}) dump.erase(field);
+  for (const char* field : {"time", "realTime", "memory", "graphics"}) dump.erase(field);
   return dump;
 }
 

@@ -1,12 +1,13 @@
 // A hidden 1280x720 window drawing a scene of the game: the same systems as a windowed run (input, interface,
-// physics, animation, drawing), for frame-time benchmarks (frames are timed whole: the engine's frame, drawing,
-// and presenting) and for tests of what a scene shows.
+// physics, navigation, animation, drawing), for frame-time benchmarks (frames are timed whole: the engine's
+// frame, drawing, and presenting) and for tests of what a scene shows.
 #pragma once
 
 #include "content/Scenes.h"
 #include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
+#include "platform/nav/NavigationSystem.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/store/MemoryStore.h"
@@ -53,6 +54,7 @@ public:
     ui_->SetScreenSize(glm::vec2(size));
     view_->SetDrawableSize(size);
     physics_ = std::make_unique<fw::PhysicsWorld>(*engine_); // takes its part in the physics steps by itself
+    navigation_ = std::make_unique<fw::NavigationSystem>(*engine_); // the battle's mesh and crowd, as in a run
     animation_ = std::make_unique<fw::AnimationSystem>(*engine_);
     // In the order of a windowed run: input, interface, animation, drawing last.
     engine_->AddSystem(input_.get());
@@ -105,5 +107,6 @@ private:
   std::unique_ptr<fw::UiSystem> ui_;
   std::unique_ptr<fw::ViewSystem> view_;
   std::unique_ptr<fw::PhysicsWorld> physics_;
+  std::unique_ptr<fw::NavigationSystem> navigation_;
   std::unique_ptr<fw::AnimationSystem> animation_;
 };
