@@ -25,6 +25,7 @@ json Comparable(const json& dump) {
   if (kept.contains("store")) {
     kept["store"].erase("firstTimePlay"); // the wall clock at the first start
     kept["store"].erase("lang");          // the machine's language choice
+    kept["store"].erase("music");         // the global sound switch, stored at start since the fixture was made
   }
   return kept;
 }
