@@ -1,6 +1,6 @@
 # Fenwold: `make play` sets everything up and plays; `make test` sets everything up and runs every test.
 # `make test SANITIZE=1` builds with the address and undefined-behaviour sanitizers.
-# `make soak` plays half an hour of game time headless in the sanitizer build and checks the heap stays flat.
+# `make soak` plays six hours of game time headless in the sanitizer build and checks the heap stays bounded.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 \
             libsdl2-dev libepoxy-dev libglm-dev libbullet-dev librecast-dev libopenal-dev \
