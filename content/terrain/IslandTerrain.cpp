@@ -165,14 +165,17 @@ void IslandTerrain::PlaceMarkers(uint64_t& rng) {
   // (both walk on paths, nothing pushes them apart) nor be told apart from its surroundings.
   auto clearOfStart = [&](glm::vec2 p) { return glm::distance(p, start) > def_.startClearance; };
 
-  // Boss wander points: round the central clearing, the player's start half-way between two of them, and in
-  // the middle of the outer ones.
+  // Boss wander points: round the central clearing (one that would stand at the player's start turned round
+  // the ring away from it), and in the middle of the outer ones.
   const float startAngle = std::atan2(start.y - centre.centre.y, start.x - centre.centre.x);
+  auto onRing = [&](float a) { return centre.centre + 0.55f * centre.radius * glm::vec2(std::cos(a), std::sin(a)); };
   for (int k = 0; k < def_.bossMovePoints; ++k) {
     glm::vec2 p;
     if (k < 3) {
-      const float a = startAngle + kPi / 3.0f + 2.0f * kPi * float(k) / 3.0f;
-      p = centre.centre + 0.55f * centre.radius * glm::vec2(std::cos(a), std::sin(a));
+      float a = 2.0f * kPi * float(k) / 3.0f + 0.5f;
+      const float away = std::remainder(a - startAngle, 2.0f * kPi) < 0.0f ? -1.0f : 1.0f;
+      for (int turn = 0; turn < 36 && !clearOfStart(onRing(a)); ++turn) a += away * kPi / 36.0f;
+      p = onRing(a);
     } else {
       const TerrainClearing& c = clearings_[1 + size_t(k - 3) % (clearings_.size() - 1)];
       p = c.centre;

@@ -116,7 +116,7 @@ TEST(BossDuels, AnIdlePlayerIsBittenWithinSecondsAndAgainInEverySeed) {
   };
   const Duel duels[] = {{3, 20}, {6, 40}, {9, 60}, {12, 80}};
   constexpr int kSeeds = 12;
-  constexpr int kLooks = 64; // a look every 1/4 s: 16 s of the battle
+  constexpr int kLooks = 40; // a look every 1/4 s: 10 s of the battle
   std::string script = "frames 2\nclick MainMenu_Mission\nframes 160\nclick SelectThisCharacter\nframes 1\n"
                        "click Mission_M/select_button\nframes 68\n";
   for (int i = 0; i < kLooks; ++i) script += "frames 20\ndump\n";
@@ -173,18 +173,22 @@ TEST(BossDuels, AnIdlePlayerIsBittenWithinSecondsAndAgainInEverySeed) {
   }
 
   int failed = 0;
+  double latestFirst = 0.0, longestGap = 0.0;
   for (Job& job : jobs) {
     const Outcome o = job.result.get();
+    if (!o.bites.empty()) latestFirst = std::max(latestFirst, o.bites.front());
+    if (o.bites.size() >= 2) longestGap = std::max(longestGap, o.bites[1] - o.bites[0]);
     const std::string what = "mission " + std::to_string(job.duel.mission) + ", seed " + std::to_string(job.seed);
     ASSERT_TRUE(o.error.empty()) << what << ": " << o.error;
-    const bool bitten = !o.bites.empty() && o.bites.front() <= 10.0;
-    const bool again = o.bites.size() >= 2 && o.bites[1] - o.bites[0] <= 4.0;
+    const bool bitten = !o.bites.empty() && o.bites.front() <= 8.0;
+    const bool again = o.bites.size() >= 2 && o.bites[1] - o.bites[0] <= 3.0;
     failed += !(bitten && again);
-    EXPECT_TRUE(bitten) << what << ": the first bite comes within 10 s"
+    EXPECT_TRUE(bitten) << what << ": the first bite comes within 8 s"
                         << (o.bites.empty() ? " (none came)" : " (it came at " + std::to_string(o.bites.front()) + " s)");
-    EXPECT_TRUE(again) << what << ": the next bite comes within 4 s of the first (" << o.bites.size() << " bites)";
+    EXPECT_TRUE(again) << what << ": the next bite comes within 3 s of the first (" << o.bites.size() << " bites)";
   }
-  std::printf("%d of %zu duels without a boss that keeps biting\n", failed, jobs.size());
+  std::printf("%d of %zu duels without a boss that keeps biting; the first bite came by %.2f s, the second at most "
+              "%.2f s after it\n", failed, jobs.size(), latestFirst, longestGap);
 }
 
 } // namespace
