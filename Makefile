@@ -33,10 +33,14 @@ test: build
 bench: build
 	tools/run_benchmarks.sh $(BUILD)
 
-soak:
-	$(MAKE) build SANITIZE=1
+# The soak plays six hours of game time. The same sanitizers on an optimised build play it about three times as
+# fast as on the unoptimised one of `make test SANITIZE=1` (about 6 minutes instead of 20), so it has its own.
+SOAK_BUILD := build-asan-soak
+soak: setup
+	@test -f $(SOAK_BUILD)/build.ninja || cmake -S . -B $(SOAK_BUILD) -G Ninja -DFENWOLD_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SOAK_BUILD) -j$(JOBS) --target fenwold tests_app
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  build-asan/tests/app/tests_app --gtest_also_run_disabled_tests --gtest_filter='*Soak*'
+	  $(SOAK_BUILD)/tests/app/tests_app --gtest_also_run_disabled_tests --gtest_filter='*Soak*'
 
 build: setup
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -46,4 +50,4 @@ setup:
 	@tools/install_packages.sh $(PACKAGES)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(SOAK_BUILD)
