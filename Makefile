@@ -34,7 +34,8 @@ bench: build
 	tools/run_benchmarks.sh $(BUILD)
 
 # The soak plays six hours of game time. The same sanitizers on an optimised build play it about three times as
-# fast as on the unoptimised one of `make test SANITIZE=1` (about 6 minutes instead of 20), so it has its own.
+# fast as on the unoptimised one of `make test SANITIZE=1` (5 minutes instead of 18 on a busy 15-core server),
+# so it has its own.
 SOAK_BUILD := build-asan-soak
 soak: setup
 	@test -f $(SOAK_BUILD)/build.ninja || cmake -S . -B $(SOAK_BUILD) -G Ninja -DFENWOLD_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
