@@ -1,6 +1,6 @@
 # Fenwold: `make play` sets everything up and plays; `make test` sets everything up and runs every test.
 # `make test SANITIZE=1` builds with the address and undefined-behaviour sanitizers.
-# `make soak` plays half an hour of game time headless in the sanitizer build and checks the heap stays flat.
+# `make soak` plays six hours of game time headless in the sanitizer build and checks the heap stays bounded.
 # `make install` (PREFIX=/usr/local, DESTDIR honoured) installs the program, its settings, desktop entries, manual page.
 
 PACKAGES := g++ cmake ninja-build pkg-config python3 \
@@ -36,10 +36,15 @@ test: build
 bench: build
 	tools/run_benchmarks.sh $(BUILD)
 
-soak:
-	$(MAKE) build SANITIZE=1
+# The soak plays six hours of game time. The same sanitizers on an optimised build play it about three times as
+# fast as on the unoptimised one of `make test SANITIZE=1` (5 minutes instead of 18 on a busy 15-core server),
+# so it has its own.
+SOAK_BUILD := build-asan-soak
+soak: setup
+	@test -f $(SOAK_BUILD)/build.ninja || cmake -S . -B $(SOAK_BUILD) -G Ninja -DFENWOLD_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(SOAK_BUILD) -j$(JOBS) --target fenwold tests_app
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0 \
-	  build-asan/tests/app/tests_app --gtest_also_run_disabled_tests --gtest_filter='*Soak*'
+	  $(SOAK_BUILD)/tests/app/tests_app --gtest_also_run_disabled_tests --gtest_filter='*Soak*'
 
 build: setup
 	@test -f $(BUILD)/build.ninja || cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -54,4 +59,4 @@ install: build
 	DESTDIR=$(DESTDIR) cmake --install $(BUILD) --prefix $(PREFIX)
 
 clean:
-	rm -rf build build-asan
+	rm -rf build build-asan $(SOAK_BUILD)

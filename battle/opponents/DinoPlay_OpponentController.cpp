@@ -8,6 +8,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "state/StaticStatus_Mission.h"
@@ -210,7 +211,19 @@ void DinoPlay_OpponentController::SetDieAnimation() {
 
 // --- sensing ---------------------------------------------------------------------------------------------------
 
+bool DinoPlay_OpponentController::TouchesPlayer() const {
+  const fw::GameObject* p = player.get();
+  if (!p) return false;
+  for (const fw::Collider* own : gameObject().GetComponents<fw::Collider>()) {
+    if (own->isTrigger) continue;
+    for (const fw::Collider* body : p->GetComponents<fw::Collider>())
+      if (!body->isTrigger && fw::Physics::Touching(*own, *body)) return true;
+  }
+  return false;
+}
+
 bool DinoPlay_OpponentController::SeesPlayer(float length) const {
+  if (TouchesPlayer()) return true;
   const glm::quat rotation = transform().rotation();
   const glm::vec3 origin = transform().position() + rotation * rayCastPost;
   const glm::vec3 ahead = transform().forward();

@@ -89,8 +89,13 @@ public:
   void SetDieAnimation();
 
   // The sensing rays: forward, −55° and +55° about the vertical, each `length` long; the first that hits
-  // anything (other than the opponent itself) decides whether the player is seen.
+  // anything (other than the opponent itself) decides whether the player is seen. A player whose body touches
+  // the opponent's is seen without them: rays leave a body they start in, so an origin inside the player (an
+  // opponent that appeared on it, or that it walked into) would otherwise never see it, and nothing pushes
+  // the two apart.
   bool SeesPlayer(float length) const;
+  // Whether the player's body touched the opponent's at the last physics step.
+  bool TouchesPlayer() const;
   // The wind-up of the opponents' table (exact, case-sensitive names; any other name gives 0).
   static float WindUpOf(const std::string& name);
   static const char* StateName(StateBot state);

@@ -159,19 +159,28 @@ bool IslandTerrain::Open(glm::vec2 p, float margin) const {
 void IslandTerrain::PlaceMarkers(uint64_t& rng) {
   auto ground = [&](glm::vec2 p) { return glm::vec3(p.x, Height(p.x, p.y), p.y); };
   const TerrainClearing& centre = clearings_.front();
-  playerStart_ = ground(centre.centre + glm::vec2(0.0f, -0.6f * centre.radius));
+  const glm::vec2 start = centre.centre + glm::vec2(0.0f, -0.6f * centre.radius);
+  playerStart_ = ground(start);
+  // Opponents appear on their wander points: one that appeared on the player could neither be kept off it
+  // (both walk on paths, nothing pushes them apart) nor be told apart from its surroundings.
+  auto clearOfStart = [&](glm::vec2 p) { return glm::distance(p, start) > def_.startClearance; };
 
-  // Boss wander points: round the central clearing and in the middle of the outer ones.
+  // Boss wander points: round the central clearing (one that would stand at the player's start turned round
+  // the ring away from it), and in the middle of the outer ones.
+  const float startAngle = std::atan2(start.y - centre.centre.y, start.x - centre.centre.x);
+  auto onRing = [&](float a) { return centre.centre + 0.55f * centre.radius * glm::vec2(std::cos(a), std::sin(a)); };
   for (int k = 0; k < def_.bossMovePoints; ++k) {
     glm::vec2 p;
     if (k < 3) {
-      const float a = 2.0f * kPi * float(k) / 3.0f + 0.5f;
-      p = centre.centre + 0.55f * centre.radius * glm::vec2(std::cos(a), std::sin(a));
+      float a = 2.0f * kPi * float(k) / 3.0f + 0.5f;
+      const float away = std::remainder(a - startAngle, 2.0f * kPi) < 0.0f ? -1.0f : 1.0f;
+      for (int turn = 0; turn < 36 && !clearOfStart(onRing(a)); ++turn) a += away * kPi / 36.0f;
+      p = onRing(a);
     } else {
       const TerrainClearing& c = clearings_[1 + size_t(k - 3) % (clearings_.size() - 1)];
       p = c.centre;
     }
-    bossMovePoints_.push_back(ground(p));
+    if (clearOfStart(p)) bossMovePoints_.push_back(ground(p));
   }
   // Fountain spots: at the edge of the central clearing and in two outer clearings.
   for (int k = 0; k < def_.fountainSpots; ++k) {
@@ -189,12 +198,14 @@ void IslandTerrain::PlaceMarkers(uint64_t& rng) {
   for (size_t c = 1; c < clearings_.size() && int(movePoints_.size()) < def_.movePoints; ++c)
     for (float side : {-1.0f, 1.0f}) {
       if (int(movePoints_.size()) >= def_.movePoints) break;
-      movePoints_.push_back(ground(clearings_[c].centre + glm::vec2(side * 0.5f * clearings_[c].radius, -0.3f * side * clearings_[c].radius)));
+      const glm::vec2 p = clearings_[c].centre + glm::vec2(side * 0.5f * clearings_[c].radius, -0.3f * side * clearings_[c].radius);
+      if (clearOfStart(p)) movePoints_.push_back(ground(p));
     }
   for (int attempt = 0; attempt < 4000 && int(movePoints_.size()) < def_.movePoints; ++attempt) {
     const float a = Uniform(rng, 0.0f, 2.0f * kPi), d = def_.islandRadius * std::sqrt(Uniform(rng, 0.05f, 0.55f));
     const glm::vec2 p(d * std::cos(a), d * std::sin(a));
     if (Height(p.x, p.y) < def_.waterLevel + def_.beachHeight + 0.5f || Normal(p.x, p.y).y < 0.85f) continue;
+    if (!clearOfStart(p)) continue;
     bool far = true;
     for (const glm::vec3& m : movePoints_) far = far && glm::distance(p, glm::vec2(m.x, m.z)) > 16.0f;
     if (far) movePoints_.push_back(ground(p));

@@ -32,6 +32,9 @@ struct IslandTerrainDef {
   int rocks = 45;
   int movePoints = 16;          // enough for ten wandering opponents to spread out
   int bossMovePoints = 6;
+  // No wander point (opponents also appear on them) lies this near the player's start: farther than any
+  // opponent reaches with its body or its sensing rays (about 5), so that none appears touching the player.
+  float startClearance = 8.0f;
   int fountainSpots = 3;
 };
 

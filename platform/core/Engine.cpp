@@ -59,6 +59,7 @@ GameObject& Engine::NewObject(std::string name, GameObject* parent, bool inTempl
   if (parent) {
     parent->children_.push_back(&object);
   } else if (object.inTemplate_) {
+    object.sceneTemplate_ = buildingScene_;
     templates_.push_back(&object);
   } else {
     roots_.push_back(&object);
@@ -418,6 +419,8 @@ void Engine::DoLoadScene(const std::string& name) {
   std::vector<GameObject*> leaving;
   for (GameObject* r : roots_)
     if (!r->survivesLoad_) leaving.push_back(r);
+  for (GameObject* t : templates_)
+    if (t->sceneTemplate_ && !t->survivesLoad_) leaving.push_back(t);
   for (GameObject* r : leaving) DestroyNow(*r);
   ProcessRemovals();
   // Timed removals of the old scene's objects are void now; survivors keep theirs.
@@ -426,7 +429,9 @@ void Engine::DoLoadScene(const std::string& name) {
   const SceneBuilder builder = SceneRegistry().find(name)->second;
   {
     BuildScope scope(*this);
+    buildingScene_ = true;
     builder(*this);
+    buildingScene_ = false;
   }
   for (EngineSystem* s : systems_) s->OnSceneLoaded(name);
 }

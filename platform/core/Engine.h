@@ -69,7 +69,9 @@ public:
   // --- objects --------------------------------------------------------------------------------------
   // A new active object, a root of the scene unless `parent` is given.
   GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
-  // A new object tree kept outside any scene (a template): never active, survives scene loads.
+  // A new object tree kept outside any scene (a template): never active. One made while a scene is being
+  // built belongs to that scene (its objects refer to it) and is removed when the scene is left, so that a
+  // scene entered again and again does not pile up copies; one made at any other time survives scene loads.
   GameObject& CreateTemplate(std::string name);
   // A deep copy of `original` placed in the scene. References inside the copied tree that pointed into
   // `original` point into the copy; references to anything outside are kept.
@@ -285,6 +287,7 @@ private:
   uint64_t creationCounter_ = 0;
   uint64_t invokeCounter_ = 0;
   int buildDepth_ = 0;
+  bool buildingScene_ = false; // a scene builder is running: templates made now belong to the scene
   bool shuttingDown_ = false;
 };
 

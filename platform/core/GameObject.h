@@ -122,6 +122,7 @@ private:
   bool inTemplate_ = false;
   bool inScene_ = false;
   bool survivesLoad_ = false;
+  bool sceneTemplate_ = false; // a template made while a scene was built: it leaves with that scene
   bool pendingDestroy_ = false;
   bool destroyScheduled_ = false;
   uint64_t creationOrder_ = 0;

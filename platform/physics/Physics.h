@@ -57,6 +57,11 @@ std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& dir
                                    float maxDistance = kInfinity, int layerMask = kAllLayers,
                                    bool hitTriggers = false);
 
+// Whether the two colliders touched at the last physics step: the pairs that give the trigger and contact
+// events (a pair the layer matrix ignores, or two colliders of one body, never touch). Bodies that overlap
+// count for as long as they overlap, also when neither moves. False when either is not in the world.
+bool Touching(const Collider& a, const Collider& b);
+
 // Casts the ray (solid colliders only) and calls OnTap() on every active component of the object hit.
 // Returns the tapped object (absent when nothing was hit).
 ObjectRef TapFromCamera(const glm::vec3& rayOrigin, const glm::vec3& rayDirection);

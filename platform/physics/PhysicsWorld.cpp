@@ -1066,6 +1066,11 @@ ObjectRef PhysicsWorld::TapFromCamera(const glm::vec3& rayOrigin, const glm::vec
   return hit.object;
 }
 
+bool PhysicsWorld::Touching(const Collider& a, const Collider& b) const {
+  if (!a.proxyId_ || !b.proxyId_ || a.proxyId_ == b.proxyId_) return false;
+  return impl_->pairs.count(PairKey(a.proxyId_, b.proxyId_)) > 0;
+}
+
 void PhysicsWorld::IgnoreLayerCollision(int layerA, int layerB, bool ignore) {
   if (layerA < 0 || layerA > 31 || layerB < 0 || layerB > 31) return;
   LayerMatrix& m = impl_->layers;
@@ -1125,6 +1130,11 @@ std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& dir
 ObjectRef TapFromCamera(const glm::vec3& rayOrigin, const glm::vec3& rayDirection) {
   PhysicsWorld* w = Current();
   return w ? w->TapFromCamera(rayOrigin, rayDirection) : ObjectRef{};
+}
+
+bool Touching(const Collider& a, const Collider& b) {
+  PhysicsWorld* w = Current();
+  return w && w->Touching(a, b);
 }
 
 void SendTap(GameObject& object) {

@@ -63,6 +63,7 @@ public:
   std::vector<RaycastHit> RaycastAll(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                      int layerMask, bool hitTriggers);
   ObjectRef TapFromCamera(const glm::vec3& rayOrigin, const glm::vec3& rayDirection);
+  bool Touching(const Collider& a, const Collider& b) const;
 
   void IgnoreLayerCollision(int layerA, int layerB, bool ignore);
   bool GetIgnoreLayerCollision(int layerA, int layerB) const;

@@ -92,31 +92,53 @@ TEST_F(Autopilot, DISABLED_ClearsMissionsOneToThreeWithinTwoHoursOfGameTime) {
   }
 }
 
-// Half an hour of game time played by the autopilot, for the sanitizer build (`make soak`): the run ends
-// cleanly (any memory error ends it with the sanitizer's report), and the heap does not grow once the first
-// battle is over. The heap differs between the Home screen and a battle, and the first battle of a mission
-// builds and keeps that mission's dinosaurs and sounds, so each scene of each mission is compared with
-// itself: its last look against its first.
-TEST_F(Autopilot, DISABLED_SoakHalfAnHourWithoutMemoryGrowth) {
+// Six hours of game time played by the autopilot, for the sanitizer build (`make soak`): the run ends cleanly
+// (any memory error ends it with the sanitizer's report), and the heap stays bounded. The first hour fills
+// what the game keeps on purpose (each mission's dinosaurs and sounds, built at its first battle); after it
+// the heap may not grow by more than 5 %, however many battles and trips Home follow. A look every five
+// minutes of real time (briefings and pauses stop game time); the heap differs between the Home screen and
+// a battle, so the hours are compared on looks in a battle, and each scene of each mission is also compared
+// with itself (its last look against its first).
+TEST_F(Autopilot, DISABLED_SoakSixHoursWithoutMemoryGrowth) {
+  constexpr int kLooks = 90; // 7.5 hours of real time
+  constexpr double kHour = 3600.0;
   std::string script;
-  for (int i = 0; i < 64; ++i) script += "wait 30\ndump\n";  // briefings and pauses stop game time
+  for (int i = 0; i < kLooks; ++i) script += "wait 300\ndump\n";
   RunResult run = Play(script, true);
   ASSERT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(run.dumps.size(), 64u);
-  EXPECT_GE(run.dumps.back()["time"].get<double>(), 1800.0) << "half an hour of game time";
-  std::map<std::string, std::vector<double>> heap; // MB, by scene and mission, after the first battle
+  ASSERT_EQ(run.dumps.size(), size_t(kLooks));
+  ASSERT_GE(run.dumps.back()["time"].get<double>(), 6.0 * kHour) << "six hours of game time";
+
+  auto mib = [](const json& d) { return d["memory"]["heapBytes"].get<double>() / (1024.0 * 1024.0); };
+  // The first look in a battle at or after each full hour of game time.
+  std::map<int, const json*> hourly;
+  for (const json& d : run.dumps) {
+    const int hour = static_cast<int>(d["time"].get<double>() / kHour);
+    if (hour >= 1 && d["scene"] == "Fenwold_Play_1" && !hourly.count(hour)) hourly[hour] = &d;
+  }
+  for (const auto& [hour, d] : hourly)
+    std::printf("after %d h (%.0f s of game time, mission %d, %d battles): heap %.2f MiB, resident %.1f MiB\n", hour,
+                (*d)["time"].get<double>(), (*d)["mission"]["missionNumber"].get<int>(),
+                (*d)["bot"]["battlesWon"].get<int>() + (*d)["bot"]["battlesLost"].get<int>(), mib(*d),
+                (*d)["memory"]["residentBytes"].get<double>() / (1024.0 * 1024.0));
+  ASSERT_TRUE(hourly.count(1) && hourly.count(6)) << "a look in a battle after the first and the sixth hour";
+  const double first = mib(*hourly[1]), sixth = mib(*hourly[6]);
+  std::printf("heap after 6 h: %.2f MiB, after 1 h: %.2f MiB (%+.1f %%)\n", sixth, first, 100.0 * (sixth / first - 1.0));
+  EXPECT_LE(sixth, first * 1.05) << "the heap grew by more than 5 % after the first hour";
+
+  std::map<std::string, std::vector<double>> heap; // MiB, by scene and mission, after the first battle
   for (const json& d : run.dumps) {
     if (d["bot"]["battlesWon"].get<int>() + d["bot"]["battlesLost"].get<int>() == 0) continue;
     const std::string key = d["scene"].get<std::string>() + " mission " + d["mission"]["missionNumber"].dump();
-    heap[key].push_back(d["memory"]["heapBytes"].get<double>() / 1e6);
+    heap[key].push_back(mib(d));
   }
   const json& last = run.dumps.back();
   std::printf("after %.0f s: %d battles won, %d lost\n", last["time"].get<double>(), last["bot"]["battlesWon"].get<int>(),
               last["bot"]["battlesLost"].get<int>());
-  EXPECT_GE(last["bot"]["battlesWon"].get<int>() + last["bot"]["battlesLost"].get<int>(), 3) << "several battles";
+  EXPECT_GE(last["bot"]["battlesWon"].get<int>() + last["bot"]["battlesLost"].get<int>(), 50) << "many battles";
   int compared = 0;
   for (const auto& [key, mb] : heap) {
-    std::printf("%s: heap %.2f MB first, %.2f MB last, %.2f MB most (%zu looks)\n", key.c_str(), mb.front(),
+    std::printf("%s: heap %.2f MiB first, %.2f MiB last, %.2f MiB most (%zu looks)\n", key.c_str(), mb.front(),
                 mb.back(), *std::max_element(mb.begin(), mb.end()), mb.size());
     if (mb.size() < 3) continue;
     ++compared;

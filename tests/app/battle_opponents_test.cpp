@@ -1,12 +1,18 @@
 // The opponents in the game program: the battle a fresh profile enters from the Home screen (one enemy and
-// the boss at once, the mission-detail panel holding the wave until closed, the wave), and a lost duel that
-// returns Home with one more defeat counted.
+// the boss at once, the mission-detail panel holding the wave until closed, the wave), a lost duel that
+// returns Home with one more defeat counted, and duels over many seeds in which the boss keeps biting
+// wherever it appears.
 #include "GameProcess.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -97,6 +103,92 @@ TEST_F(BattleOpponents, ANewcomerLosesTheCarnotaurusDuelAndReturnsHomeWithOneDef
   EXPECT_EQ(run.dumps[1]["game"]["dieCount"], 1);
   EXPECT_EQ(run.dumps[1]["store"]["StaticStatus_Mission3.isCleared"].is_null() ? 0
                 : run.dumps[1]["store"]["StaticStatus_Mission3.isCleared"].get<int>(), 0);
+}
+
+// The duels (missions 3, 6, 9 and 12: the boss alone, hunting from the first frame) played by a player who
+// does nothing, at the level of the duel and with as many HP levels, so that it lives through several bites.
+// Wherever the boss appears (its spawn point is drawn from the seed), it reaches the player and bites, and
+// bites again after its cool-down: a boss that appeared on the player once bit a single time, on the bump,
+// and then never saw the player again.
+TEST(BossDuels, AnIdlePlayerIsBittenWithinSecondsAndAgainInEverySeed) {
+  struct Duel {
+    int mission, level;
+  };
+  const Duel duels[] = {{3, 20}, {6, 40}, {9, 60}, {12, 80}};
+  constexpr int kSeeds = 12;
+  constexpr int kLooks = 40; // a look every 1/4 s: 10 s of the battle
+  std::string script = "frames 2\nclick MainMenu_Mission\nframes 160\nclick SelectThisCharacter\nframes 1\n"
+                       "click Mission_M/select_button\nframes 68\n";
+  for (int i = 0; i < kLooks; ++i) script += "frames 20\ndump\n";
+
+  struct Outcome {
+    std::string error;         // the run itself failed
+    std::vector<double> bites; // game seconds into the battle at which the player's HP fell
+  };
+  auto play = [&](const Duel& duel, int seed) {
+    Outcome out;
+    TempDir dir;
+    const std::string store = (dir / "progress.db").string();
+    auto set = [&](const std::string& key, int value) {
+      RunResult r = RunGame({"store", "set", key, "int", std::to_string(value), "--store", store});
+      if (r.status != 0) out.error = r.err;
+    };
+    set("checkFirstPlayGame", 1);
+    set("NowPlayer.nowLevel", duel.level);
+    set("StaticStatus_Player.Ability_HP", duel.level);
+    for (int n = 1; n <= duel.mission; ++n) set("StaticStatus_Mission" + std::to_string(n) + ".isCleared", 1);
+    std::string own = script;
+    own.replace(own.find("Mission_M"), 9, "Mission_" + std::to_string(duel.mission));
+    RunResult run = RunGame({"--headless", "--store", store, "--seed", std::to_string(seed), "--script",
+                             dir.Write("script.txt", own)});
+    if (run.status != 0 || run.dumps.size() != size_t(kLooks)) {
+      out.error += "exit " + std::to_string(run.status) + ": " + run.err;
+      return out;
+    }
+    double start = -1.0, hp = -1.0;
+    for (const json& d : run.dumps) {
+      if (!d.contains("battle") || !d["battle"].contains("player")) break; // the battle has ended
+      const double now = d["battle"]["player"]["hp"].get<double>();
+      if (start < 0.0) start = d["time"].get<double>();
+      else if (now < hp) out.bites.push_back(d["time"].get<double>() - start);
+      hp = now;
+    }
+    return out;
+  };
+
+  // The runs are separate processes: a few at a time.
+  struct Job {
+    Duel duel;
+    int seed;
+    std::future<Outcome> result;
+  };
+  std::vector<Job> jobs;
+  const size_t parallel = std::clamp(std::thread::hardware_concurrency() / 2, 1u, 6u);
+  for (const Duel& duel : duels)
+    for (int seed = 1; seed <= kSeeds; ++seed) jobs.push_back({duel, seed, {}});
+  for (size_t next = 0, done = 0; done < jobs.size(); ++done) {
+    for (; next < jobs.size() && next < done + parallel; ++next)
+      jobs[next].result = std::async(std::launch::async, play, jobs[next].duel, jobs[next].seed);
+    jobs[done].result.wait();
+  }
+
+  int failed = 0;
+  double latestFirst = 0.0, longestGap = 0.0;
+  for (Job& job : jobs) {
+    const Outcome o = job.result.get();
+    if (!o.bites.empty()) latestFirst = std::max(latestFirst, o.bites.front());
+    if (o.bites.size() >= 2) longestGap = std::max(longestGap, o.bites[1] - o.bites[0]);
+    const std::string what = "mission " + std::to_string(job.duel.mission) + ", seed " + std::to_string(job.seed);
+    ASSERT_TRUE(o.error.empty()) << what << ": " << o.error;
+    const bool bitten = !o.bites.empty() && o.bites.front() <= 8.0;
+    const bool again = o.bites.size() >= 2 && o.bites[1] - o.bites[0] <= 3.0;
+    failed += !(bitten && again);
+    EXPECT_TRUE(bitten) << what << ": the first bite comes within 8 s"
+                        << (o.bites.empty() ? " (none came)" : " (it came at " + std::to_string(o.bites.front()) + " s)");
+    EXPECT_TRUE(again) << what << ": the next bite comes within 3 s of the first (" << o.bites.size() << " bites)";
+  }
+  std::printf("%d of %zu duels without a boss that keeps biting; the first bite came by %.2f s, the second at most "
+              "%.2f s after it\n", failed, jobs.size(), latestFirst, longestGap);
 }
 
 } // namespace

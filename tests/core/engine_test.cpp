@@ -143,6 +143,28 @@ TEST_F(EngineTest, LoadingAnotherSceneRemovesTheOldOneButKeepsSurvivors) {
   EXPECT_EQ(IndexOf("Keeper.OnDestroy"), -1);
 }
 
+// A scene entered again and again (the Home screen after every battle) builds its templates each time: they
+// leave with it, or every visit would keep one more set. Templates made outside a scene build are kept.
+TEST_F(EngineTest, TemplatesMadeByASceneLeaveWithItAndOthersStay) {
+  ObjectRef built;
+  Engine::RegisterScene("WithTemplate", [&built](Engine& e) {
+    GameObject& model = e.CreateTemplate("Model");
+    e.CreateObject("Bone", &model);
+    built = model.ref();
+    e.CreateObject("Stand");
+  });
+  Engine::RegisterScene("Other", [](Engine& e) { e.CreateObject("Else"); });
+  ObjectRef kept = engine.CreateTemplate("Kept").ref();
+  for (int visit = 0; visit < 3; ++visit) {
+    ASSERT_TRUE(engine.LoadSceneNow("WithTemplate"));
+    ObjectRef model = built;
+    EXPECT_TRUE(model);
+    ASSERT_TRUE(engine.LoadSceneNow("Other"));
+    EXPECT_FALSE(model) << "visit " << visit;
+  }
+  EXPECT_TRUE(kept);
+}
+
 TEST_F(EngineTest, DelayedCallStallsAtTimeScaleZeroAndResumes) {
   GameObject& o = engine.CreateObject("O");
   Recorder& r = o.AddComponent<Recorder>();

@@ -113,6 +113,21 @@ TEST(IslandTerrainTest, MarkersStandOnDryGroundClearOfObstacles) {
   EXPECT_GT(spread, 30.0f);
 }
 
+// Opponents appear on their wander points: on any island none lies where one would appear on the player.
+TEST(IslandTerrainTest, NoWanderPointNearThePlayersStartOnAnyIsland) {
+  for (uint32_t seed : {1u, 2u, 3u, 7u, 11u, 42u}) {
+    IslandTerrainDef d;
+    d.seed = seed;
+    const IslandTerrain t(d);
+    EXPECT_EQ(int(t.movePoints().size()), d.movePoints) << "seed " << seed;
+    EXPECT_EQ(int(t.bossMovePoints().size()), d.bossMovePoints) << "seed " << seed;
+    const glm::vec3 start = t.playerStart();
+    for (const auto* points : {&t.movePoints(), &t.bossMovePoints()})
+      for (const glm::vec3& m : *points)
+        EXPECT_GT(glm::length(glm::vec2(m.x - start.x, m.z - start.z)), d.startClearance) << "seed " << seed;
+  }
+}
+
 TEST(IslandTerrainTest, NavigationIsTheDryGroundWithTheObstaclesCutOut) {
   const IslandTerrain t;
   const fw::NavGeometry nav = t.Navigation();

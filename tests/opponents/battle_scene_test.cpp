@@ -8,6 +8,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
 namespace opponents_test {
 namespace {
 
@@ -69,6 +73,57 @@ TEST_F(BattleSceneTest, TheCarnotaurusDuelHuntsTheNewcomerDownAndTheDefeatCounts
   Seconds(8.0f);
   EXPECT_EQ(StaticStatus_Game::dieCount, 1);
   EXPECT_EQ(engine.sceneName(), "Fenwold_Home");
+}
+
+// How far from where it stands an opponent made from `prefab` reaches, on the ground: its body's farthest
+// point, or the farthest end of its sensing rays (the origin the controller takes from the capsule, then the
+// longest ray of its kind), whichever is farther.
+float Reach(const fw::GameObject& prefab) {
+  const auto* capsule = prefab.GetComponent<fw::CapsuleCollider>();
+  if (!capsule) return 0.0f;
+  const glm::vec3 c = capsule->center;
+  const float r = capsule->radius, half = 0.5f * capsule->height;
+  float body = std::hypot(c.x, c.z) + r;
+  if (capsule->direction == 0) body = std::abs(c.x) + std::max(half, r) + std::abs(c.z);
+  if (capsule->direction == 2) body = std::abs(c.z) + std::max(half, r) + std::abs(c.x);
+  const glm::vec3 origin = glm::vec3(c.x, c.y, c.z + r) * prefab.transform().localScale().z;
+  const float ray = prefab.GetComponent<DinoPlay_BossController>() ? DinoPlay_BossController::kGrowlRay
+                                                                     : DinoPlay_EnemyController::kGrowlRay;
+  return std::max(body, std::hypot(origin.x, origin.z) + ray);
+}
+
+// No opponent can appear, or wander to a point, where it touches or senses the player standing at its start:
+// one that appeared on the player could never see it through its rays. Checked for every opponent of every
+// mission against every wander and spawn point of the island.
+TEST_F(BattleSceneTest, EveryWanderAndSpawnPointIsOutOfEveryOpponentsReachOfThePlayersStart) {
+  float reach = 0.0f, nearest = 1e9f;
+  for (int mission = 1; mission <= StaticStatus_Mission::kMissionCount; ++mission) {
+    LoadRealBattle(mission, 1, true);
+    const fw::GameObject* player = StaticStatus_DinoPlayObject::player.get();
+    ASSERT_TRUE(player);
+    const auto* body = player->GetComponent<fw::CapsuleCollider>();
+    ASSERT_TRUE(body);
+    const glm::vec3 start = player->transform().position();
+    const auto* spawner = engine.FindObjectOfType<DinoPlay_SpawnEnemyAndBossController>();
+    ASSERT_TRUE(spawner);
+    float missionReach = 0.0f;
+    for (const auto* list : {&spawner->spawnEnemyList, &spawner->spawnBossList})
+      for (const fw::ObjectRef& prefab : *list)
+        if (const fw::GameObject* p = prefab.get()) missionReach = std::max(missionReach, Reach(*p));
+    ASSERT_GT(missionReach, 0.0f) << "mission " << mission << " has its templates";
+    missionReach += body->radius; // the player's own body is touched before its centre
+    reach = std::max(reach, missionReach);
+    for (const auto* points : {&StaticStatus_DinoPlayObject::normalMovePoints, &StaticStatus_DinoPlayObject::bossMovePoints}) {
+      ASSERT_FALSE(points->empty());
+      for (const glm::vec3& point : *points) {
+        const float d = std::hypot(point.x - start.x, point.z - start.z);
+        nearest = std::min(nearest, d);
+        EXPECT_GT(d, missionReach) << "mission " << mission << ": the point (" << point.x << ", " << point.z
+                                   << ") is " << d << " from the player's start";
+      }
+    }
+  }
+  std::printf("opponents reach %.2f at most; the nearest point is %.2f from the player's start\n", reach, nearest);
 }
 
 } // namespace

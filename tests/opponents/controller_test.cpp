@@ -3,6 +3,8 @@
 
 #include "platform/physics/Physics.h"
 
+#include <cmath>
+
 namespace opponents_test {
 namespace {
 
@@ -112,6 +114,41 @@ TEST_F(ControllerTest, TheRaysSeeThePlayerOnlyWithinReachAndNotBehindAnotherBody
   rock.AddComponent<fw::BoxCollider>().size = glm::vec3(0.2f, 3.0f, 0.1f);
   PlayerAhead(enemy, 1.5f);
   EXPECT_FALSE(enemy.SeesPlayer(1.3f));
+}
+
+// An opponent whose rays start inside the player (it appeared on the player, or the player walked into its
+// jaws): rays leave the body they start in, and nothing pushes the two apart, so only the touch shows it the
+// player. It keeps biting after every cool-down, as one that sees the player ahead does.
+TEST_F(ControllerTest, AnOpponentWhoseRaysStartInsideThePlayerStillSeesItAndKeepsBiting) {
+  DinoPlay_EnemyController& enemy = StartEnemy();
+  StaticStatus_Mission::NowMission.maxEnemyNumber = 1;
+  DinoPlay_BossController& boss = Boss();
+  for (DinoPlay_OpponentController* c : {static_cast<DinoPlay_OpponentController*>(&enemy),
+                                         static_cast<DinoPlay_OpponentController*>(&boss)}) {
+    const char* who = c == &enemy ? "enemy" : "boss";
+    enemy.gameObject().SetActive(c == &enemy); // only this one on the map
+    boss.gameObject().SetActive(c == &boss);
+    c->nowState = State::Idle;
+    c->timeRandomMove = 100.0f;
+    PlayerAhead(*c, 0.0f); // the rays' origin in the middle of the player's body
+    Frames(2);
+    EXPECT_TRUE(c->TouchesPlayer()) << who;
+    EXPECT_TRUE(c->SeesPlayer(1.3f)) << who;
+
+    const double hp = Player()->nowHP;
+    const double bite = c->gameObject().GetComponent<DinoPlay_OpponentStatusController>()->attackDmg;
+    c->nowState = State::Attack;
+    c->isAction = false;
+    c->delayAttack = 0.0f;
+    Seconds(4.0f); // bites at once, after 1.5 s and after 3 s
+    EXPECT_GE(std::lround((hp - Player()->nowHP) / bite), 2) << who << ": it keeps biting";
+
+    // Beside it and not touching: neither the rays nor the touch see the player.
+    PlayerObject().transform().SetPosition(c->transform().position() - 4.0f * c->transform().right());
+    Frames(2);
+    EXPECT_FALSE(c->TouchesPlayer()) << who;
+    EXPECT_FALSE(c->SeesPlayer(2.0f)) << who;
+  }
 }
 
 TEST_F(ControllerTest, TheBiteLandsAfterTheWindUpAndComesAtMostOncePerCooldown) {

@@ -647,6 +647,35 @@ TEST_F(PhysicsTest, EventsOfChildVolumesReachTheBodyObjectAndSkipTheBodyItself) 
   EXPECT_EQ(Count("Player.Exit:Enemy"), 1) << Joined();
 }
 
+// Two kinematic bodies made one inside the other (an opponent spawned on the player): nothing pushes them
+// apart, the contact comes once, and Touching answers for as long as they overlap, though neither moves.
+TEST_F(PhysicsTest, OverlappingBodiesTouchWhileTheyOverlapAndNotOnceApart) {
+  GameObject& a = Walker("A", {0, 0, 0});
+  GameObject& b = Walker("B", {0.3f, 0, 0.2f});
+  const Collider& ca = *a.GetComponent<CapsuleCollider>();
+  const Collider& cb = *b.GetComponent<CapsuleCollider>();
+  EXPECT_FALSE(Physics::Touching(ca, cb)) << "no step has run";
+  Steps(200); // four seconds at rest
+  EXPECT_TRUE(Physics::Touching(ca, cb));
+  EXPECT_TRUE(Physics::Touching(cb, ca));
+  EXPECT_EQ(Count("A.Contact:B"), 1) << Joined();
+  EXPECT_FALSE(Physics::Touching(ca, ca));
+
+  GameObject& trigger = Box("Zone", {0, 0, 0}, glm::vec3(3.0f), true);
+  GameObject& far = Walker("Far", {5, 0, 0});
+  Steps(2);
+  EXPECT_TRUE(Physics::Touching(ca, *trigger.GetComponent<BoxCollider>())) << "a trigger pair counts too";
+  EXPECT_FALSE(Physics::Touching(ca, *far.GetComponent<CapsuleCollider>()));
+
+  SetX(b, 3.0f);
+  Steps(1);
+  EXPECT_FALSE(Physics::Touching(ca, cb));
+  SetX(b, 0.5f);
+  b.SetActive(false);
+  Steps(1);
+  EXPECT_FALSE(Physics::Touching(ca, cb)) << "a hidden body touches nothing";
+}
+
 TEST_F(PhysicsTest, IgnoredLayerPairsGiveNoEventsAndNoContact) {
   Physics::IgnoreLayerCollision(8, 10);
   EXPECT_TRUE(Physics::GetIgnoreLayerCollision(10, 8));
