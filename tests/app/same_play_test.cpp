@@ -25,7 +25,7 @@ json Comparable(const json& dump) {
   if (kept.contains("store")) {
     kept["store"].erase("firstTimePlay"); // the wall clock at the first start
     kept["store"].erase("lang");          // the machine's language choice
-    kept["store"].erase("music");         // the global sound switch, stored at start since the fixture was made
+    kept["store"].erase("music");         // the machine's sound switch
   }
   return kept;
 }
@@ -46,9 +46,9 @@ TEST(SamePlay, SeedAndScriptGiveTheRecordedDumps) {
   ASSERT_EQ(run.dumps.size(), recorded.size());
   EXPECT_EQ(recorded.back()["scene"], "Fenwold_Play_1") << "the run reaches the battle";
   for (size_t i = 0; i < recorded.size(); ++i) {
-    const json now = Comparable(run.dumps[i]);
+    const json now = Comparable(run.dumps[i]), then = Comparable(recorded[i]);
     for (const char* s : kSections)
-      EXPECT_EQ(now.value(s, json()), recorded[i].value(s, json())) << "dump " << i << ", section " << s;
+      EXPECT_EQ(now.value(s, json()), then.value(s, json())) << "dump " << i << ", section " << s;
   }
 }
 
