@@ -359,8 +359,9 @@ int RunGame(const Options& givenOptions) {
       const bool paced = !script || presentation;
       if (paced) nextFrame += std::chrono::microseconds(static_cast<int64_t>(frameSeconds * 1e6f));
       // A frame that used up its time is shown late, so the next update overlaps the end of its drawing; one
-      // with time to spare is shown at once.
-      if (presentation) presentation->Present(Clock::now() >= nextFrame - kPresentMargin);
+      // with time to spare is shown at once, and so is the first: the player waits on nothing else at start.
+      if (presentation)
+        presentation->Present(engine.time().frameCount > 1 && Clock::now() >= nextFrame - kPresentMargin);
       if (paced) {
         if (nextFrame < Clock::now() - std::chrono::milliseconds(250)) nextFrame = Clock::now();
         std::this_thread::sleep_until(nextFrame);

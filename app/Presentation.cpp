@@ -12,6 +12,8 @@
 #include "platform/view/WindowInput.h"
 #include "platform/window/Window.h"
 
+#include <future>
+
 namespace app {
 
 struct Presentation::Parts {
@@ -45,15 +47,23 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   Parts& parts = *p->parts_;
   parts.engine = &engine;
 
-  fw::FontSearchResult font = fw::FindFont();
-  if (!font.found()) {
-    *error = font.error;
+  // Opening the window mostly waits on the display and the GL driver's loading, so the font is found and
+  // opened meanwhile on a worker; neither touches the other.
+  std::string atlasError;
+  auto atlasMade = std::async(std::launch::async, [&atlasError]() -> std::unique_ptr<fw::FontAtlas> {
+    fw::FontSearchResult font = fw::FindFont();
+    if (!font.found()) {
+      atlasError = font.error;
+      return nullptr;
+    }
+    return fw::FontAtlas::Create(font.font, atlasError);
+  });
+  parts.window = fw::Window::Create(fw::WindowDef{.width = windowSize.x, .height = windowSize.y}, *error);
+  parts.atlas = atlasMade.get();
+  if (!parts.atlas) {
+    *error = atlasError;
     return nullptr;
   }
-  parts.atlas = fw::FontAtlas::Create(font.font, *error);
-  if (!parts.atlas) return nullptr;
-
-  parts.window = fw::Window::Create(fw::WindowDef{.width = windowSize.x, .height = windowSize.y}, *error);
   if (!parts.window) {
     *error += " (run with --headless to play without a window)";
     return nullptr;

@@ -1,8 +1,9 @@
 // Start-up as a player meets it, against the floor set by the system: from launch to the first Home frame
 // shown in a window (the game's whole run of `frames 1` then `quit`, teardown included), and a headless start
 // to its first frame, each against a program that opens an empty window with a GL 3.3 context and presents one
-// cleared frame. Rounds alternate the three, after one warm-up round (the dynamic linker's and the asset cache's
-// first fill are not what a returning player waits for); the figures are medians.
+// cleared frame. Rounds alternate the three (a windowed start never right after another), after one warm-up
+// round (the dynamic linker's and the asset cache's first fill are not what a returning player waits for); the
+// figures are medians.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,8 +60,11 @@ void BM_StartUp(benchmark::State& state) {
   std::vector<double> e, h, hl;
   for (auto _ : state) {
     for (int round = 0; round <= kRounds; ++round) {
-      const double a = TimedRun(empty), b = TimedRun(home), c = TimedRun(headless);
-      if (a < 0 || b < 0 || c < 0) {
+      // Each windowed start follows a headless one: right after a window closes the display server is still
+      // releasing that client's resources, which costs the next windowed start about 15 ms here, and in a
+      // fixed order that cost would fall on one side only.
+      const double c = TimedRun(headless), a = TimedRun(empty), settle = TimedRun(headless), b = TimedRun(home);
+      if (a < 0 || b < 0 || c < 0 || settle < 0) {
         state.SkipWithError("a start failed (no display?)");
         break;
       }

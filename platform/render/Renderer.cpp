@@ -6,6 +6,7 @@
 //   [Readback]   pixels and screenshots
 #include "platform/render/Renderer.h"
 
+#include "platform/core/Log.h"
 #include "platform/render/CameraMath.h"
 #include "platform/render/InterfaceCover.h"
 #include "platform/render/gl/GlProgram.h"
@@ -160,7 +161,6 @@ struct Renderer::Impl {
     std::array<glm::ivec4, kOpaqueBoxes> opaque{};  // texels [x0, y0, x1, y1) that are all opaque (OpaqueTexelBoxes)
   };
 
-  bool gles = false;
   std::vector<Mesh> meshes;
   std::vector<Texture> textures;
 
@@ -168,8 +168,13 @@ struct Renderer::Impl {
   // mask instead of the depth comparison (receivers that cast nothing themselves: the ground).
   static constexpr int kLitVariants = 16;
   static constexpr int kTextured = 1, kShadowed = 2, kSoft = 4, kMask = 8;
-  static bool LitVariantExists(int v) { return (v & kShadowed) || !(v & (kSoft | kMask)); }
   gl::GlProgram litVariants[kLitVariants];
+  // Variants are built when a frame first draws with them: a software rasteriser's compiler takes about a
+  // millisecond each, and the first frame of a scene uses a few of them. One that fails is reported once and
+  // what would use it is not drawn.
+  bool litBuilt[kLitVariants]{};
+  bool litFailed[kLitVariants]{};
+  bool gles = false;
   gl::GlProgram depth, sky, sprite, present;
   gl::GlProgram ui[3];  // the interface's variants, by the kInterface… numbers below
   struct LitLocations {
@@ -738,31 +743,85 @@ struct Renderer::Impl {
   };
   std::vector<CasterMarks> marks;
 
+  bool BuildLit(int v, std::string& error) {
+    const std::string defines = std::string(v & kTextured ? "#define TEXTURED\n" : "") +
+                                (v & kShadowed ? "#define SHADOWED\n" : "") +
+                                (v & kSoft ? "#define SOFT_SHADOWS\n" : "") +
+                                (v & kMask ? "#define SHADOW_MASK\n" : "");
+    if (!litVariants[v].Build("lit", gl::kLitVertex, gl::kLitFragment, gles, error, defines)) return false;
+    const gl::GlProgram& p = litVariants[v];
+    litLoc[v] = {p.Uniform("uModel"), p.Uniform("uNormalMatrix"), p.Uniform("uViewProj"), p.Uniform("uShadowMatrix"),
+                 p.Uniform("uShadowNormalOffset"), p.Uniform("uColour"), p.Uniform("uVertexColours"),
+                 p.Uniform("uTexture"), p.Uniform("uUnlit"), p.Uniform("uShadowMap"),
+                 p.Uniform("uShadowTexel"), p.Uniform("uShadowStrength"), p.Uniform("uLightDir"),
+                 p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
+                 p.Uniform("uEmission"), p.Uniform("uCameraPos"), p.Uniform("uFogOn"), p.Uniform("uFogColour"),
+                 p.Uniform("uFogParams"), p.Uniform("uDoubleSided"), p.Uniform("uShadowMask"),
+                 p.Uniform("uTextureOffset")};
+    litBuilt[v] = true;
+    return true;
+  }
+
+  // What every lit variant is given once a frame, kept for a variant first built later in the frame.
+  struct LitFrame {
+    glm::vec3 toLight{0.0f}, sun{0.0f}, sky{0.0f}, ground{0.0f}, fogColour{0.0f}, fogParams{0.0f};
+    glm::mat4 shadowMatrix{1.0f};
+    float normalOffset = 0.0f, texel = 0.0f, strength = 0.0f;
+  } litFrame;
+
+  void SetLitFrameUniforms(int v) {
+    const LitLocations& l = litLoc[v];
+    const LitFrame& f = litFrame;
+    litVariants[v].Use();
+    glUniform3fv(l.lightDir, 1, glm::value_ptr(f.toLight));
+    glUniform3fv(l.lightColour, 1, glm::value_ptr(f.sun));
+    glUniform3fv(l.ambientSky, 1, glm::value_ptr(f.sky));
+    glUniform3fv(l.ambientGround, 1, glm::value_ptr(f.ground));
+    glUniformMatrix4fv(l.shadowMatrix, 1, GL_FALSE, glm::value_ptr(f.shadowMatrix));
+    glUniform1f(l.shadowNormalOffset, f.normalOffset);
+    glUniform2f(l.shadowTexel, f.texel, f.texel);
+    glUniform1f(l.shadowStrength, f.strength);
+    glUniform1i(l.texture, 0);
+    glUniform1i(l.shadowMap, 1);
+    glUniform1i(l.shadowMask, 2);
+    glUniform3fv(l.fogColour, 1, glm::value_ptr(f.fogColour));
+    glUniform3fv(l.fogParams, 1, glm::value_ptr(f.fogParams));
+  }
+
+  // Builds variant `v` the first time it is asked for and gives it this frame's values and `camera`'s;
+  // false when it cannot be built.
+  bool EnsureLit(int v, const glm::mat4& viewProj, glm::vec3 eye) {
+    if (litBuilt[v]) return true;
+    if (litFailed[v]) return false;
+    std::string error;
+    if (!BuildLit(v, error)) {
+      litFailed[v] = true;
+      LogError("render", "renderer: " + error);
+      return false;
+    }
+    SetLitFrameUniforms(v);
+    glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
+    litCurrent = -1;
+    return true;
+  }
+
   void SetFrameUniforms(const RenderFrame& frame, const ShadowSetup& shadow) {
     const DirectionalLight& light = frame.light;
-    const glm::vec3 toLight = glm::length(light.direction) > 1e-6f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
-    const glm::vec3 sun = Linear(light.colour) * std::max(light.intensity, 0.0f);
-    const glm::vec3 sky = Linear(frame.ambientSky), ground = Linear(frame.ambientGround);
-    const float texel = std::max(light.shadowSoftness, 0.0f) * 0.5f / float(shadowSize);
     const float span = std::max(frame.fog.end - frame.fog.start, 1e-3f);
-    for (int v = 0; v < kLitVariants; ++v) {
-      if (!LitVariantExists(v)) continue;
-      const LitLocations& l = litLoc[v];
-      litVariants[v].Use();
-      glUniform3fv(l.lightDir, 1, glm::value_ptr(toLight));
-      glUniform3fv(l.lightColour, 1, glm::value_ptr(sun));
-      glUniform3fv(l.ambientSky, 1, glm::value_ptr(sky));
-      glUniform3fv(l.ambientGround, 1, glm::value_ptr(ground));
-      glUniformMatrix4fv(l.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadow.textureMatrix));
-      glUniform1f(l.shadowNormalOffset, shadow.texel * 1.5f);
-      glUniform2f(l.shadowTexel, texel, texel);
-      glUniform1f(l.shadowStrength, std::clamp(light.shadowStrength, 0.0f, 1.0f));
-      glUniform1i(l.texture, 0);
-      glUniform1i(l.shadowMap, 1);
-      glUniform1i(l.shadowMask, 2);
-      glUniform3fv(l.fogColour, 1, glm::value_ptr(frame.fog.colour));
-      glUniform3f(l.fogParams, frame.fog.start, 1.0f / span, std::clamp(frame.fog.maxAmount, 0.0f, 1.0f));
-    }
+    LitFrame& f = litFrame;
+    f.toLight = glm::length(light.direction) > 1e-6f ? -glm::normalize(light.direction) : glm::vec3(0, 1, 0);
+    f.sun = Linear(light.colour) * std::max(light.intensity, 0.0f);
+    f.sky = Linear(frame.ambientSky);
+    f.ground = Linear(frame.ambientGround);
+    f.shadowMatrix = shadow.textureMatrix;
+    f.normalOffset = shadow.texel * 1.5f;
+    f.texel = std::max(light.shadowSoftness, 0.0f) * 0.5f / float(shadowSize);
+    f.strength = std::clamp(light.shadowStrength, 0.0f, 1.0f);
+    f.fogColour = frame.fog.colour;
+    f.fogParams = glm::vec3(frame.fog.start, 1.0f / span, std::clamp(frame.fog.maxAmount, 0.0f, 1.0f));
+    for (int v = 0; v < kLitVariants; ++v)
+      if (litBuilt[v]) SetLitFrameUniforms(v);
     litCurrent = -1;
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, shadow.on ? shadowTex : 0);
@@ -824,6 +883,7 @@ struct Renderer::Impl {
     const bool shadowOn = e.inShadowBox;
     const Material& mat = item.material;
     const int variant = LitVariant(mat, shadowOn);
+    if (!litBuilt[variant]) return;  // could not be built (reported)
     if (variant != litCurrent) {
       litVariants[variant].Use();
       litCurrent = variant;
@@ -1102,11 +1162,13 @@ struct Renderer::Impl {
     std::sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
 
     for (int v = 0; v < kLitVariants; ++v) {
-      if (!LitVariantExists(v)) continue;
+      if (!litBuilt[v]) continue;
       litVariants[v].Use();
       glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
+    for (const std::vector<Entry>* list : {&opaque, &transparent})
+      for (const Entry& e : *list) EnsureLit(LitVariant(e.item->material, e.inShadowBox), viewProj, eye);
     litCurrent = -1;
     for (size_t i = 0; i < opaque.size(); ++i) {
       DrawLit(frame, opaque[i], stats);
@@ -1727,25 +1789,11 @@ std::unique_ptr<Renderer> Renderer::Create(std::string& error) {
   std::unique_ptr<Renderer> self(new Renderer());
   Impl& r = *self->impl_;
   r.gles = gles;
-  for (int v = 0; v < Impl::kLitVariants; ++v) {
-    if (!Impl::LitVariantExists(v)) continue;  // soft or masked shadows without shadows: never used
-    const std::string defines = std::string(v & Impl::kTextured ? "#define TEXTURED\n" : "") +
-                                (v & Impl::kShadowed ? "#define SHADOWED\n" : "") +
-                                (v & Impl::kSoft ? "#define SOFT_SHADOWS\n" : "") +
-                                (v & Impl::kMask ? "#define SHADOW_MASK\n" : "");
-    if (!r.litVariants[v].Build("lit", gl::kLitVertex, gl::kLitFragment, gles, error, defines)) {
-      error = "renderer: " + error;
-      return nullptr;
-    }
-    const gl::GlProgram& p = r.litVariants[v];
-    r.litLoc[v] = {p.Uniform("uModel"), p.Uniform("uNormalMatrix"), p.Uniform("uViewProj"), p.Uniform("uShadowMatrix"),
-                   p.Uniform("uShadowNormalOffset"), p.Uniform("uColour"), p.Uniform("uVertexColours"),
-                   p.Uniform("uTexture"), p.Uniform("uUnlit"), p.Uniform("uShadowMap"),
-                   p.Uniform("uShadowTexel"), p.Uniform("uShadowStrength"), p.Uniform("uLightDir"),
-                   p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
-                   p.Uniform("uEmission"), p.Uniform("uCameraPos"), p.Uniform("uFogOn"), p.Uniform("uFogColour"),
-                   p.Uniform("uFogParams"), p.Uniform("uDoubleSided"), p.Uniform("uShadowMask"),
-                   p.Uniform("uTextureOffset")};
+  // The plain variant now, so a context whose compiler cannot take the lit source fails here; the others
+  // when first drawn with.
+  if (!r.BuildLit(0, error)) {
+    error = "renderer: " + error;
+    return nullptr;
   }
   if (!r.depth.Build("depth", gl::kDepthVertex, gl::kDepthFragment, gles, error) ||
       !r.sky.Build("sky", gl::kSkyVertex, gl::kSkyFragment, gles, error) ||

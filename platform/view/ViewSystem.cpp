@@ -102,22 +102,33 @@ void ViewSystem::UploadGlyphPages() {
   for (int p = 0; p < atlas_.PageCount(); ++p) {
     const AtlasPage& page = atlas_.Page(p);
     if (p >= static_cast<int>(glyphPages_.size())) {
+      // A full page of texels at once costs the first frame several milliseconds on a software rasteriser.
       glyphPages_.push_back(renderer_.CreateTexture(page.size, page.size, nullptr, TextureDef{}));
-      std::vector<uint8_t> rgba(static_cast<size_t>(page.size) * page.size * 4, 0);
-      renderer_.UpdateTexture(glyphPages_.back(), 0, 0, page.size, page.size, rgba.data());
+      glyphPageRows_.push_back(0);
     }
     if (!page.dirty()) continue;
+    // The rows up to one below the new glyphs (what filtering at their lower edge reads) get all their texels
+    // when the texture does not hold them yet; else only the changed box is sent.
+    int x0 = page.dirtyX0, x1 = page.dirtyX1, y0 = page.dirtyY0, y1 = page.dirtyY1;
+    int& rows = glyphPageRows_[p];
+    if (std::min(page.size, y1 + 1) > rows) {
+      x0 = 0;
+      x1 = page.size;
+      y0 = std::min(y0, rows);
+      y1 = std::min(page.size, y1 + 1);
+      rows = y1;
+    }
     // Coverage becomes the alpha of white texels, so the quad colour tints the glyphs.
-    const int w = page.dirtyX1 - page.dirtyX0, h = page.dirtyY1 - page.dirtyY0;
+    const int w = x1 - x0, h = y1 - y0;
     std::vector<uint8_t> rgba(static_cast<size_t>(w) * h * 4);
     for (int y = 0; y < h; ++y)
       for (int x = 0; x < w; ++x) {
-        const uint8_t a = page.pixels[static_cast<size_t>(page.dirtyY0 + y) * page.size + page.dirtyX0 + x];
+        const uint8_t a = page.pixels[static_cast<size_t>(y0 + y) * page.size + x0 + x];
         uint8_t* px = &rgba[(static_cast<size_t>(y) * w + x) * 4];
         px[0] = px[1] = px[2] = 255;
         px[3] = a;
       }
-    renderer_.UpdateTexture(glyphPages_[p], page.dirtyX0, page.dirtyY0, w, h, rgba.data());
+    renderer_.UpdateTexture(glyphPages_[p], x0, y0, w, h, rgba.data());
     atlas_.MarkClean(p);
   }
 }

@@ -86,6 +86,9 @@ private:
   std::map<std::string, TextureId, std::less<>> meshTextures_;
   SizedSpriteCache sizedSprites_;
   std::vector<TextureId> glyphPages_;
+  // Rows [0, n) of each glyph page that the texture holds: a page is filled from the top, so the texture's
+  // rows are given their texels (zeros below the glyphs) as the glyphs reach them, not all at once.
+  std::vector<int> glyphPageRows_;
   // Pixel sizes at which shrinking labels fit, by what decides it: finding one takes a few layouts.
   std::map<std::tuple<std::string, int, int, int, bool, int>, int> fittedSizes_;
   bool drewFrame_ = false;

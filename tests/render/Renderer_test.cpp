@@ -786,3 +786,35 @@ TEST_F(RendererTest, ATextureOffsetScrollsTheTextureAndWrapsRound) {
   renderer_->DestroyMesh(item.mesh);
   renderer_->DestroyTexture(item.material.texture);
 }
+
+// Shader variants are built when a frame first draws with them: one built partway through a frame must be
+// given that frame's light, fog and camera like the ones built before it, so a fresh renderer's first picture
+// is the same as its second.
+TEST_F(RendererTest, AVariantBuiltDuringAFrameDrawsItLikeTheNextFrame) {
+  std::string error;
+  std::unique_ptr<fw::Renderer> fresh = fw::Renderer::Create(error);
+  ASSERT_NE(fresh, nullptr) << error;
+  fenwold_demo::DemoScene scene;
+  scene.Build(*fresh);
+  scene.Compose();
+  fw::RenderFrame frame = scene.frame;
+  frame.interface.clear();
+  frame.particles.clear();
+  fw::DrawItem textured = frame.draws.front();  // a textured copy of a lit draw: another variant
+  textured.material.texture = scene.dot;
+  textured.model = glm::translate(glm::mat4(1.0f), glm::vec3(-2.5f, 0.0f, 2.0f)) * textured.model;
+  frame.draws.push_back(textured);
+  auto picture = [&] {
+    fresh->Render(frame, size_);
+    std::vector<uint8_t> rgba;
+    glm::ivec2 read;
+    EXPECT_TRUE(fresh->ReadPixels(rgba, read));
+    return rgba;
+  };
+  const std::vector<uint8_t> first = picture(), second = picture();
+  ASSERT_EQ(first.size(), second.size());
+  size_t differing = 0;
+  for (size_t i = 0; i < first.size(); ++i) differing += std::abs(int(first[i]) - int(second[i])) > 2;
+  EXPECT_EQ(differing, 0u) << "the first frame's lit draws differ from the second's";
+  EXPECT_GT(fresh->Stats().triangles, 1000);
+}
