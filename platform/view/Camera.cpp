@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace fw {
 
@@ -34,8 +35,11 @@ CameraView Camera::View() const {
 }
 
 Camera* Camera::main() {
+  // Asked by every world-space label each frame: the list is kept rather than made anew on every call.
+  static std::vector<Camera*> cameras;
+  Engine::Current().FindObjectsOfType(&cameras);
   Camera* best = nullptr;
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+  for (Camera* c : cameras)
     if (c->enabled() && (!best || c->order < best->order)) best = c;
   return best;
 }
