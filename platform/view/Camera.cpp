@@ -44,6 +44,16 @@ Camera* Camera::main() {
   return best;
 }
 
+glm::vec3 Camera::eulerAngles() const {
+  const Transform& t = transform();
+  if (!euler_.known || t.chainStamp() > euler_.seen) {
+    euler_.degrees = t.eulerAngles();
+    euler_.seen = Transform::latestStamp();
+    euler_.known = true;
+  }
+  return euler_.degrees;
+}
+
 std::optional<glm::vec2> Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const {
   auto p = WorldToScreen(View(), glm::ivec2(screen), world);
   if (!p) return std::nullopt;
