@@ -12,14 +12,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/MeshCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/RayWalk.h"
 #include "platform/physics/RoundPairAlgorithm.h"
-#include "platform/physics/SphereCollider.h"
 
 #include <btBulletDynamicsCommon.h>
 
@@ -30,7 +27,6 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat3x3.hpp>
 #include <map>
-#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 
@@ -165,10 +161,6 @@ struct Proxy {
   Pose chainPose;
 
   std::shared_ptr<const CollisionMesh> mesh;     // with its tree, shared by every collider of that mesh
-  // The collider's class when it is one of the built-in shapes, found once when the object is built: the check
-  // before each step then reads its settings without going through its virtual table.
-  enum class ShapeClass : uint8_t { Other, Box, Sphere, Capsule, Mesh };
-  ShapeClass shapeClass = ShapeClass::Other;
   std::unique_ptr<btCollisionShape> shape;        // what the object uses, unless it is the mesh's shape itself
   std::unique_ptr<btCollisionObject> co;
   btRigidBody* rigid = nullptr; // co as a rigid body, when it is one
@@ -422,35 +414,6 @@ struct PhysicsWorld::Impl {
       if (((1u << (p->layer & 31)) | (1u << (p->object->layer & 31))) & layers) return true;
     return false;
   }
-  static Proxy::ShapeClass ClassOf(const Collider& c) {
-    const std::type_info& t = typeid(c);
-    if (t == typeid(BoxCollider)) return Proxy::ShapeClass::Box;
-    if (t == typeid(SphereCollider)) return Proxy::ShapeClass::Sphere;
-    if (t == typeid(CapsuleCollider)) return Proxy::ShapeClass::Capsule;
-    if (t == typeid(MeshCollider)) return Proxy::ShapeClass::Mesh;
-    return Proxy::ShapeClass::Other;
-  }
-  // Whether the collider still asks for the shape the Bullet object was built from: its shapeDesc(), called
-  // directly for the built-in classes. A mesh collider still holding the very mesh the object was built with
-  // asks for the same one (a mesh's version never changes), known without reading the mesh.
-  static bool SameShape(const Proxy& p) {
-    switch (p.shapeClass) {
-      case Proxy::ShapeClass::Box:
-        return static_cast<const BoxCollider*>(p.collider)->BoxCollider::shapeDesc() == p.desc;
-      case Proxy::ShapeClass::Sphere:
-        return static_cast<const SphereCollider*>(p.collider)->SphereCollider::shapeDesc() == p.desc;
-      case Proxy::ShapeClass::Capsule:
-        return static_cast<const CapsuleCollider*>(p.collider)->CapsuleCollider::shapeDesc() == p.desc;
-      case Proxy::ShapeClass::Mesh: {
-        const auto* mc = static_cast<const MeshCollider*>(p.collider);
-        if (p.mesh && mc->mesh().get() == p.mesh.get()) return true;
-        return mc->MeshCollider::shapeDesc() == p.desc;
-      }
-      case Proxy::ShapeClass::Other:
-        break;
-    }
-    return p.collider->shapeDesc() == p.desc;
-  }
   void Pull();
   void Gather();
   void Deliver();
@@ -555,7 +518,6 @@ void PhysicsWorld::Impl::Rebuild(Proxy& p, const Pose& pose, const ColliderShape
   p.co.reset();
   p.rigid = nullptr;
   p.desc = desc;
-  p.shapeClass = ClassOf(*p.collider);
   p.scale = pose.scale;
   p.trigger = p.collider->isTrigger;
   p.layer = p.object->layer;
@@ -680,7 +642,7 @@ void PhysicsWorld::Impl::SyncProxy(Proxy& p, uint64_t chainStamp) {
   if (p.kind == BodyKind::Static) {
     // Most colliders are static and stay as they are: this is the whole check for them.
     if (!p.dirty && p.chainKnown && chainStamp <= p.chainStampSeen && p.object->layer == p.layer &&
-        p.collider->isTrigger == p.trigger && SameShape(p))
+        p.collider->isTrigger == p.trigger && p.collider->shapeDesc() == p.desc)
       return;
   } else if (p.kind == BodyKind::Kinematic || p.kind == BodyKind::Dynamic) {
     Rigidbody* rb = Resolve(p.body);
