@@ -359,6 +359,23 @@ TEST_F(PhysicsTest, AStaticColliderWhoseShapeChangesIsMetAtItsNewShapeAfterTheNe
   }
 }
 
+// A body moved and then left without its Rigidbody in one frame is a static collider from the next step, met
+// where it was moved to (the pose kept for it as a body is not taken for the static one's).
+TEST_F(PhysicsTest, ABodyThatLosesItsRigidbodyStaysWhereItWasMoved) {
+  GameObject& crate = Box("Crate", {5, 0, 0});
+  Rigidbody& body = crate.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  Steps(2);
+  RaycastHit hit;
+  ASSERT_EQ(FirstAlongX(hit), "Crate");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  SetX(crate, 8.0f);
+  body.SetEnabled(false);
+  Steps(2);
+  ASSERT_EQ(FirstAlongX(hit), "Crate");
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, DownwardRayFindsTerrainHeightAndNormal) {
   // A slope y = 0.5·x + 2 over a 20 × 20 grid of two-triangle cells, on the terrain layer, scaled twice in y.
   GameObject& terrain = engine.CreateObject("Terrain");
