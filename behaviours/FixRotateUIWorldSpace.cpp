@@ -6,7 +6,7 @@
 void FixRotateUIWorldSpace::FaceCamera(fw::Transform& transform) {
   const fw::Camera* camera = fw::Camera::main();
   if (!camera) return;
-  const glm::vec3 view = camera->transform().eulerAngles();
+  const glm::vec3 view = camera->eulerAngles();
   transform.SetEulerAngles(glm::vec3(view.x, view.y, transform.eulerAngles().z));
 }
 

@@ -33,6 +33,8 @@ LocalizationManager& LocalizationManager::GetInstance() {
   std::unique_ptr<LocalizationManager>& instance = Instance();
   if (instance) return *instance;
   instance.reset(new LocalizationManager());
+  static uint64_t made = 0;
+  instance->serial_ = ++made;
   const std::optional<std::string>& replacement = ResourceForTests();
   LanguageTable table =
       LanguageTable::Parse(replacement ? std::string_view(*replacement) : ShippedLanguageResource(),

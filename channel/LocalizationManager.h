@@ -55,9 +55,15 @@ public:
   std::unordered_map<std::string, std::string> dic1; // key -> Chinese text
   std::unordered_map<std::string, std::string> dic2; // key -> English text
 
+  // Which instance this is: a new one (after ResetForTests) has a new number, so that what was looked up in an
+  // earlier one is not taken for its own.
+  uint64_t serial() const { return serial_; }
+
 private:
   LocalizationManager() = default;
   void ApplyStoredLanguage();
+
+  uint64_t serial_ = 0;
 
   int64_t checkedFrame_ = -1;
 };

@@ -20,7 +20,11 @@ void LocalizationText::Apply() {
   if (!label) return;
   const LocalizationManager& manager = LocalizationManager::GetInstance();
   static const std::string kNone;
-  const std::string* found = manager.Find(key);
+  // The tables are filled once, when the instance is made, so a text found there stays where it is.
+  const bool chinese = manager.language == LocalizationManager::chinese;
+  if (lookup_.serial != manager.serial() || lookup_.chinese != chinese || lookup_.key != key)
+    lookup_ = {manager.serial(), chinese, key, manager.Find(key)};
+  const std::string* found = lookup_.found;
   const std::string& value = found ? *found : kNone;
   if (*label == value) return;
   if (yieldToGame && !label->empty()) {

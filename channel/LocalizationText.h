@@ -10,6 +10,7 @@
 
 #include "platform/core/Component.h"
 
+#include <cstdint>
 #include <string>
 
 class LocalizationText : public fw::Behaviour<LocalizationText> {
@@ -22,4 +23,14 @@ public:
 
 private:
   void Apply();
+
+  // The text `key` was last looked up to, and what it was looked up in (the table's instance and language):
+  // every label compares each frame, and hashing its key each time was most of that.
+  struct Lookup {
+    uint64_t serial = 0; // LocalizationManager::serial(); 0: nothing looked up yet
+    bool chinese = false;
+    std::string key;
+    const std::string* found = nullptr;
+  };
+  Lookup lookup_;
 };

@@ -48,7 +48,15 @@ public:
   static uint64_t latestStamp() { return counter_; }
   // Takes a new stamp without changing a value: for owners that change what this transform's world values
   // depend on, such as the parent link.
-  void Touch() { stamp_ = ++counter_; }
+  void Touch() {
+    stamp_ = ++counter_;
+    if (watched_) ++watchedChanges_;
+  }
+  // A keeper of values derived from many transforms that rarely change (the physics world's static colliders)
+  // watches them: any change to a watched transform moves watchedChanges() on, so while it stands still none
+  // of them has changed and the keeper need not look at each. A transform stays watched for good.
+  void Watch() { watched_ = true; }
+  static uint64_t watchedChanges() { return watchedChanges_; }
 
   glm::mat4 LocalMatrix() const;
   // Kept from the last call while nothing up the chain has changed since: a bone deep in a model is asked for
@@ -84,6 +92,7 @@ public:
 private:
   // Single-threaded like the rest of the scene, so a plain counter will do.
   static inline uint64_t counter_ = 0;
+  static inline uint64_t watchedChanges_ = 0;
 
   GameObject* owner_;
   glm::vec3 localPosition_{0.0f};
@@ -93,6 +102,7 @@ private:
   mutable glm::mat4 world_{1.0f};
   mutable uint64_t worldSeen_ = 0; // latestStamp() when world_ was worked out
   mutable bool worldKnown_ = false;
+  bool watched_ = false;
 };
 
 } // namespace fw

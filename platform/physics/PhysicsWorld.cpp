@@ -354,6 +354,10 @@ struct PhysicsWorld::Impl {
   // Syncing for the step that follows at once: it brings the bounds of every active object up to date itself.
   bool beforeStep = false;
   Stamp synced;
+  // Transform::watchedChanges() when the last full pass began. The transforms of static colliders and of
+  // everything above them are watched: while the count stands still, no static collider's chain has changed.
+  bool watchedKnown = false;
+  uint64_t watchedSeen = 0;
   ContactInfo contact;
   bool contactValid = false;
 
@@ -391,6 +395,9 @@ struct PhysicsWorld::Impl {
     if (p.kind == BodyKind::Dynamic) p.gravityMode = -1; // addRigidBody resets the body's gravity
   }
 
+  static void WatchChain(Proxy& p) {
+    for (GameObject* o = p.object; o; o = o->parent()) o->transform().Watch();
+  }
   void Classify(Proxy& p);
   void Rebuild(Proxy& p, const Pose& pose, const ColliderShapeDesc& desc);
   bool BuildShape(Proxy& p, const ColliderShapeDesc& desc, const glm::vec3& scale);
@@ -456,6 +463,9 @@ void PhysicsWorld::Impl::Classify(Proxy& p) {
     kind = BodyKind::Kinematic;
   }
   if (kind != p.kind || !(body == p.body) || !(owner == p.bodyOwner)) {
+    // A body's pose was kept without watching its chain: as a static collider it is worked out (and its chain
+    // watched) afresh.
+    if (kind == BodyKind::Static) p.chainKnown = false;
     p.kind = kind;
     p.body = body;
     p.bodyOwner = owner;
@@ -619,7 +629,19 @@ void PhysicsWorld::Impl::Sync() {
   // Colliders made one after another mostly share a parent (the trees of a wood): its chain is read once.
   const GameObject* lastParent = nullptr;
   uint64_t parentStamp = 0;
+  const uint64_t watched = Transform::watchedChanges();
+  const bool chainsHeld = watchedKnown && watched == watchedSeen;
+  watchedKnown = true;
+  watchedSeen = watched;
   for (Proxy* p : ordered) {
+    if (chainsHeld && p->kind == BodyKind::Static && p->chainKnown) {
+      // Its chain is as it was: only its own settings are compared, here for the usual case of no change.
+      if (p->dirty || p->object->layer != p->layer || p->collider->isTrigger != p->trigger ||
+          !(p->collider->shapeDesc() == p->desc))
+        SyncProxy(*p, 0);
+      if (p->movedByCode) movers.push_back(p);
+      continue;
+    }
     const GameObject* parent = p->object->parent();
     if (parent != lastParent || !parent) {
       lastParent = parent;
@@ -652,6 +674,7 @@ void PhysicsWorld::Impl::SyncProxy(Proxy& p, uint64_t chainStamp) {
     p.chainPose = WorldPose(tr);
     p.chainStampSeen = Transform::latestStamp();
     p.chainKnown = true;
+    if (p.kind == BodyKind::Static) WatchChain(p);
   }
   const Pose pose = p.chainPose;
   const ColliderShapeDesc desc = p.collider->shapeDesc();

@@ -7,6 +7,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <cmath>
+#include <vector>
 
 namespace fw {
 
@@ -34,10 +35,23 @@ CameraView Camera::View() const {
 }
 
 Camera* Camera::main() {
+  // Asked by every world-space label each frame: the list is kept rather than made anew on every call.
+  static std::vector<Camera*> cameras;
+  Engine::Current().FindObjectsOfType(&cameras);
   Camera* best = nullptr;
-  for (Camera* c : Engine::Current().FindObjectsOfType<Camera>())
+  for (Camera* c : cameras)
     if (c->enabled() && (!best || c->order < best->order)) best = c;
   return best;
+}
+
+glm::vec3 Camera::eulerAngles() const {
+  const Transform& t = transform();
+  if (!euler_.known || t.chainStamp() > euler_.seen) {
+    euler_.degrees = t.eulerAngles();
+    euler_.seen = Transform::latestStamp();
+    euler_.known = true;
+  }
+  return euler_.degrees;
 }
 
 std::optional<glm::vec2> Camera::WorldToScreenPoint(glm::vec3 world, glm::vec2 screen) const {

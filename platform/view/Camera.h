@@ -32,6 +32,9 @@ public:
   CameraView View() const;
   // The lowest-order enabled camera of the scene, or nullptr.
   static Camera* main();
+  // transform().eulerAngles(), worked out again only when the camera's transform chain has changed (every
+  // world-space label turns to it each frame).
+  glm::vec3 eulerAngles() const;
 
   // Screen position in pixels (origin top-left) of a world point for a `screen`-sized drawable; nullopt
   // behind the camera.
@@ -41,6 +44,22 @@ public:
   // Where the ray through a screen point meets the plane z = `planeZ` (2D games on the plane z = 0); nullopt
   // when the ray runs parallel to it.
   std::optional<glm::vec3> ScreenPointToPlaneZ(glm::vec2 point, glm::vec2 screen, float planeZ = 0.0f) const;
+
+private:
+  // The angles and Transform::latestStamp() when they were worked out; a copy starts without them (its
+  // transform is another one).
+  struct EulerCache {
+    bool known = false;
+    uint64_t seen = 0;
+    glm::vec3 degrees{0.0f};
+    EulerCache() = default;
+    EulerCache(const EulerCache&) {}
+    EulerCache& operator=(const EulerCache&) {
+      known = false;
+      return *this;
+    }
+  };
+  mutable EulerCache euler_;
 };
 
 } // namespace fw

@@ -272,6 +272,33 @@ TEST(CameraFacingTest, EachTakesTheCamerasTurnAndTheUiRulesKeepTheirOwnRoll) {
   }
 }
 
+// The camera's angles are kept between frames: a label still follows the camera when it turns, when the rig it
+// hangs from turns, and when it moves to another rig.
+TEST(CameraFacingTest, FollowsTheCameraWhenItOrItsRigTurns) {
+  fw::Engine e;
+  fw::GameObject& rig = e.CreateObject("Rig");
+  fw::GameObject& other = e.CreateObject("OtherRig");
+  other.transform().SetEulerAngles(vec3(0.0f, 15.0f, 0.0f));
+  fw::GameObject& cam = e.CreateObject("Camera", &rig);
+  cam.transform().SetLocalEulerAngles(vec3(25.0f, 40.0f, 0.0f));
+  cam.AddComponent<fw::Camera>();
+  fw::GameObject& label = e.CreateObject("Label");
+  label.AddComponent<FixRotateUIWorldSpace>();
+  auto facing = [&](float x, float y, const std::string& what) {
+    Frames(e, 1);
+    const vec3 angles = label.transform().eulerAngles();
+    EXPECT_NEAR(angles.x, x, 0.05f) << what;
+    EXPECT_NEAR(angles.y, y, 0.05f) << what;
+  };
+  facing(25.0f, 40.0f, "at first");
+  cam.transform().SetLocalEulerAngles(vec3(10.0f, 20.0f, 0.0f));
+  facing(10.0f, 20.0f, "the camera turned");
+  rig.transform().SetEulerAngles(vec3(0.0f, 30.0f, 0.0f));
+  facing(10.0f, 50.0f, "the rig turned");
+  cam.SetParent(&other, false);
+  facing(10.0f, 35.0f, "on the other rig");
+}
+
 TEST(CameraFollowTest, MovesATenthOfTheWayEachStepAndKeepsItsHeight) {
   fw::Engine e;
   fw::GameObject& target = e.CreateObject("Player");

@@ -197,6 +197,18 @@ TEST_F(Localization, KeyedWidgetsShowTheLanguageAndFollowASwitchWithinOneFrame) 
   EXPECT_EQ(text("Yielding"), "SOLD OUT");
   EXPECT_EQ(sprite(), "title_zh");
 
+  // A label given another key shows that key's text from the next frame, and a key the table lacks empties it.
+  LocalizationText* label = engine.Find("Label")->GetComponent<LocalizationText>();
+  label->key = "home.ultimate.unlock";
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(text("Label"), "免费解锁");
+  label->key = "no.such.key";
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(text("Label"), "");
+  label->key = "home.menu.shop";
+  engine.RunFrame(kFrame);
+  EXPECT_EQ(text("Label"), "商店");
+
   // A developer key wipes the store: the language is the first start's again, and the store stays empty.
   store.SetString("lang", "en");
   engine.RunFrame(kFrame);

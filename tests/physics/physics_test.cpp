@@ -306,6 +306,76 @@ TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
   EXPECT_NEAR(distance(), 5.0f, 1e-3f);
 }
 
+// A static collider whose settings change is rebuilt at the next step, for each class of volume: a box grows, a
+// sphere and a capsule widen, a mesh collider is given a nearer wall, and each is met where it now is.
+TEST_F(PhysicsTest, AStaticColliderWhoseShapeChangesIsMetAtItsNewShapeAfterTheNextStep) {
+  // A wall across the ray at x = `x`: two triangles in the plane, facing both ways.
+  auto wall = [](float x, std::vector<glm::vec3>* positions, std::vector<uint32_t>* indices) {
+    *positions = {{x, -2, -2}, {x, 2, -2}, {x, 2, 2}, {x, -2, 2}};
+    *indices = {0, 1, 2, 0, 2, 3};
+  };
+  struct Case {
+    const char* what;
+    std::function<void(GameObject&)> make, change;
+    float before, after; // distance along +x to the first hit
+  };
+  const Case cases[] = {
+      {"box", [](GameObject& o) { o.AddComponent<BoxCollider>(); },
+       [](GameObject& o) { o.GetComponent<BoxCollider>()->size = glm::vec3(3.0f); }, 4.5f, 3.5f},
+      {"sphere", [](GameObject& o) { o.AddComponent<SphereCollider>(); },
+       [](GameObject& o) { o.GetComponent<SphereCollider>()->radius = 2.0f; }, 4.5f, 3.0f},
+      {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); },
+       [](GameObject& o) { o.GetComponent<CapsuleCollider>()->radius = 0.75f; }, 4.5f, 4.25f},
+      {"mesh",
+       [&](GameObject& o) {
+         std::vector<glm::vec3> positions;
+         std::vector<uint32_t> indices;
+         wall(0.0f, &positions, &indices);
+         o.AddComponent<MeshCollider>().SetMesh(positions, indices);
+       },
+       [&](GameObject& o) {
+         std::vector<glm::vec3> positions;
+         std::vector<uint32_t> indices;
+         wall(-2.0f, &positions, &indices);
+         o.GetComponent<MeshCollider>()->SetMesh(positions, indices);
+       },
+       5.0f, 3.0f},
+  };
+  // Each on its own lane, 10 apart in z.
+  float z = 0.0f;
+  for (const Case& c : cases) {
+    GameObject& o = engine.CreateObject(c.what);
+    o.transform().SetLocalPosition({5, 0, z});
+    c.make(o);
+    Steps(1);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, z}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit)) << c.what;
+    EXPECT_NEAR(hit.distance, c.before, 1e-3f) << c.what;
+    c.change(o);
+    Steps(1);
+    ASSERT_TRUE(Physics::Raycast({0, 0, z}, {1, 0, 0}, Physics::kInfinity, Physics::kAllLayers, &hit)) << c.what;
+    EXPECT_NEAR(hit.distance, c.after, 1e-3f) << c.what << " after the change";
+    z += 10.0f;
+  }
+}
+
+// A body moved and then left without its Rigidbody in one frame is a static collider from the next step, met
+// where it was moved to (the pose kept for it as a body is not taken for the static one's).
+TEST_F(PhysicsTest, ABodyThatLosesItsRigidbodyStaysWhereItWasMoved) {
+  GameObject& crate = Box("Crate", {5, 0, 0});
+  Rigidbody& body = crate.AddComponent<Rigidbody>();
+  body.isKinematic = true;
+  Steps(2);
+  RaycastHit hit;
+  ASSERT_EQ(FirstAlongX(hit), "Crate");
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  SetX(crate, 8.0f);
+  body.SetEnabled(false);
+  Steps(2);
+  ASSERT_EQ(FirstAlongX(hit), "Crate");
+  EXPECT_NEAR(hit.distance, 7.5f, 1e-3f);
+}
+
 TEST_F(PhysicsTest, DownwardRayFindsTerrainHeightAndNormal) {
   // A slope y = 0.5·x + 2 over a 20 × 20 grid of two-triangle cells, on the terrain layer, scaled twice in y.
   GameObject& terrain = engine.CreateObject("Terrain");
