@@ -48,7 +48,9 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   parts.engine = &engine;
 
   // Opening the window mostly waits on the display and the GL driver's loading, so the font is found and
-  // opened meanwhile on a worker; neither touches the other.
+  // opened meanwhile on a worker, and the sound device on another (a sound server can take tens of
+  // milliseconds to answer); none of them touches the others.
+  auto audioMade = std::async(std::launch::async, [] { return std::make_unique<fw::Audio>(); });
   std::string atlasError;
   auto atlasMade = std::async(std::launch::async, [&atlasError]() -> std::unique_ptr<fw::FontAtlas> {
     fw::FontSearchResult font = fw::FindFont();
@@ -60,6 +62,8 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   });
   parts.window = fw::Window::Create(fw::WindowDef{.width = windowSize.x, .height = windowSize.y}, *error);
   parts.atlas = atlasMade.get();
+  parts.audio = audioMade.get();
+  fw::InstallAudio(parts.audio.get());
   if (!parts.atlas) {
     *error = atlasError;
     return nullptr;
@@ -70,9 +74,6 @@ std::unique_ptr<Presentation> Presentation::Create(fw::Engine& engine, fw::UiSys
   }
   parts.renderer = fw::Renderer::Create(*error);
   if (!parts.renderer) return nullptr;
-
-  parts.audio = std::make_unique<fw::Audio>();
-  fw::InstallAudio(parts.audio.get());
 
   parts.view = std::make_unique<fw::ViewSystem>(*parts.renderer, *parts.atlas, &ui);
   const glm::ivec2 drawable = parts.window->DrawableSize();

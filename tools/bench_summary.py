@@ -57,6 +57,10 @@ def main():
     frames("BM_HomeFrames", "home", "Home")
     frames("BM_SceneFrames", "showcase", "showcase")
     row("first Home frame / empty window", get("BM_StartUp", "home_ratio"), "x", "<= 2", lambda v: v <= 2.0)
+    shown, empty = get("BM_StartUp", "home_first_frame_ms"), get("BM_StartUp", "empty_window_ms")
+    if shown is not None and empty is not None:
+        rows.append(("  first Home frame / empty window (ms)", f"{shown:.1f} / {empty:.1f}", "reported", "-"))
+    row("  whole runs, teardown included", get("BM_StartUp", "home_whole_ratio"), "x", "reported", None)
     row("headless start / empty window", get("BM_StartUp", "headless_ratio"), "x", "<= 1", lambda v: v <= 1.0)
     row("Home -> battle, longest frame (first)", get("BM_SceneChanges", "to_battle_first_longest_ms"), " ms",
         "<= 100 ms", lambda v: v <= 100.0)

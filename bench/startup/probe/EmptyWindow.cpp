@@ -1,5 +1,6 @@
 // The floor of a windowed start: an SDL window with a GL 3.3 core context that presents one cleared frame and
-// quits. The start-up benchmark times the game's first Home frame against this program's whole run.
+// quits. It says so on standard output once the frame is presented: the start-up benchmark times the game's
+// first Home frame against that moment.
 #include "platform/window/Window.h"
 
 #include <epoxy/gl.h>
@@ -18,5 +19,7 @@ int main() {
   glClear(GL_COLOR_BUFFER_BIT);
   window->Swap();
   glFinish();
+  std::puts("presented");
+  std::fflush(stdout);
   return 0;
 }
