@@ -514,6 +514,14 @@ DinoColours DinoPaint(const DinoSpeciesDef& species, bool boss) {
 const DinoMeshSet& DinoMeshesFor(const DinoSpeciesDef& species, bool boss) {
   static std::map<std::pair<std::string, bool>, DinoMeshSet> cache;
   const auto key = std::make_pair(species.name, boss);
+  // A set whose meshes only the cache still holds belongs to a model that is gone (the battle of a species
+  // the player has left): it goes, so a long session keeps the sets of what is on show, not of all it met.
+  std::erase_if(cache, [&key](const auto& entry) {
+    if (entry.first == key) return false;
+    for (const DinoMeshPart& part : entry.second.parts)
+      if (part.mesh.use_count() > 1) return false;
+    return true;
+  });
   auto it = cache.find(key);
   if (it == cache.end()) it = cache.emplace(key, Build(species, boss)).first;
   return it->second;

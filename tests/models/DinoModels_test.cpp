@@ -256,6 +256,25 @@ TEST_F(DinoModelsTest, TriangleBudgetsLeaveRoomForABattleOfTwelve) {
   EXPECT_LE(12 * largest, 18000u);
 }
 
+// A long session meets every species: the meshes of one stay only while some model shows them, and come back
+// the same when it is met again.
+TEST_F(DinoModelsTest, MeshesStayWhileAModelShowsThemAndAreMadeAgainAfter) {
+  const DinoSpeciesDef& raptor = *FindDinoSpecies("RAPTOR");
+  const DinoSpeciesDef& rex = *FindDinoSpecies("T-REX");
+  fw::GameObject& shown = BuildDinosaurModel(engine, "RAPTOR", nullptr, false);
+  const std::weak_ptr<const fw::MeshData> mesh = DinoMeshesFor(raptor, false).parts.front().mesh;
+  const size_t triangles = DinoMeshesFor(raptor, false).TriangleCount();
+  DinoMeshesFor(rex, false);
+  EXPECT_FALSE(mesh.expired()) << "a model in the scene still draws it";
+  EXPECT_EQ(DinoMeshesFor(raptor, false).parts.front().mesh, mesh.lock()) << "not made twice while in use";
+
+  engine.Destroy(shown);
+  Frames(1);
+  DinoMeshesFor(rex, false);
+  EXPECT_TRUE(mesh.expired()) << "no model shows it any more";
+  EXPECT_EQ(DinoMeshesFor(raptor, false).TriangleCount(), triangles);
+}
+
 TEST_F(DinoModelsTest, BossVariantsAreLargerAndMarkedOut) {
   for (const std::string& name : kOpponents) {
     SCOPED_TRACE(name);
