@@ -65,10 +65,17 @@ fw::Button& Link(fw::Engine& e, fw::GameObject& window, const std::string& name,
   return button;
 }
 
-// A policy window: dimmed backdrop, window with title and text, its own button and a close button.
-fw::GameObject& PolicyWindow(fw::Engine& e, fw::GameObject& canvas, const char* name, const char* title,
-                             const Items& items, const char* buttonName, const char* closeName, fw::GameObject** button,
-                             fw::GameObject** close, fw::GameObject** windowOut) {
+// A policy window: dimmed backdrop (`overlay`, hidden), window with title and text, its own button and a close
+// button.
+struct PolicyParts {
+  fw::GameObject* overlay;
+  fw::GameObject* window;
+  fw::GameObject* button;
+  fw::GameObject* close;
+};
+
+PolicyParts PolicyWindow(fw::Engine& e, fw::GameObject& canvas, const char* name, const char* title,
+                         const Items& items, const char* buttonName, const char* closeName) {
   fw::GameObject& overlay = kit::Fill(e, canvas, name);
   kit::Picture(overlay, "", kBackdrop);
   fw::GameObject& window = Window(e, overlay, title, {820.0f, 520.0f});
@@ -79,15 +86,13 @@ fw::GameObject& PolicyWindow(fw::Engine& e, fw::GameObject& canvas, const char* 
     Paragraph(e, text, std::to_string(i + 1), {680.0f, height}, y, items[i].key, kItemFont);
     y += height + kItemGap;
   }
-  *button = &kit::Keyed(kit::TextButton(e, window, buttonName, {0.5f, 1.0f}, {240.0f, 80.0f}, {0.0f, -30.0f},
-                                        "button_green", "", 28.0f),
-                        "consent.ok")
-                 .gameObject();
-  *close = &kit::IconButton(e, window, closeName, {1.0f, 0.0f}, 72.0f, {-14.0f, 14.0f}, "icon_close", "button_red")
-                .gameObject();
-  *windowOut = &window;
+  fw::Button& button = kit::Keyed(kit::TextButton(e, window, buttonName, {0.5f, 1.0f}, {240.0f, 80.0f},
+                                                  {0.0f, -30.0f}, "button_green", "", 28.0f),
+                                   "consent.ok");
+  fw::Button& close =
+      kit::IconButton(e, window, closeName, {1.0f, 0.0f}, 72.0f, {-14.0f, 14.0f}, "icon_close", "button_red");
   overlay.SetActive(false);
-  return overlay;
+  return {&overlay, &window, &button.gameObject(), &close.gameObject()};
 }
 
 } // namespace
@@ -116,21 +121,19 @@ fw::GameObject& BuildPrivacyPanel(fw::Engine& engine) {
       .AddMessageListener(target, "YesButon");
   pp.PrivacyPanel = panel;
 
-  fw::GameObject *button = nullptr, *close = nullptr, *qdWindow = nullptr, *policyWindow = nullptr;
-  fw::GameObject& qd = PolicyWindow(e, canvas, "QDWindows", kNoticeTitle, kNoticeItems, "QDBtn", "CloseQD", &button,
-                                    &close, &qdWindow);
-  pp.QDWindows = qd;
-  pp.QDBtn = *button;
-  pp.CloseQD = *close;
+  const PolicyParts qd = PolicyWindow(e, canvas, "QDWindows", kNoticeTitle, kNoticeItems, "QDBtn", "CloseQD");
+  pp.QDWindows = *qd.overlay;
+  pp.QDBtn = *qd.button;
+  pp.CloseQD = *qd.close;
   // The notice names the policy: its link opens the policy window over it.
-  fw::Button& policyLink = Link(e, *qdWindow, "OpenYszc", "consent.privacy", {0.0f, 1.0f}, {40.0f, -46.0f});
+  fw::Button& policyLink = Link(e, *qd.window, "OpenYszc", "consent.privacy", {0.0f, 1.0f}, {40.0f, -46.0f});
 
-  fw::GameObject& policy = PolicyWindow(e, canvas, "YSZCWindows", kPolicyTitle, kPolicyItems, "YSZCBtn", "CloseYSZ",
-                                        &button, &close, &policyWindow);
-  pp.YSZCWindows = policy;
-  pp.YSZCBtn = *button;
-  pp.CloseYSZ = *close;
-  policyLink.gameObject().AddComponent<OpenYszc>().yszc = policy;
+  const PolicyParts policy =
+      PolicyWindow(e, canvas, "YSZCWindows", kPolicyTitle, kPolicyItems, "YSZCBtn", "CloseYSZ");
+  pp.YSZCWindows = *policy.overlay;
+  pp.YSZCBtn = *policy.button;
+  pp.CloseYSZ = *policy.close;
+  policyLink.gameObject().AddComponent<OpenYszc>().yszc = *policy.overlay;
   return canvas;
 }
 

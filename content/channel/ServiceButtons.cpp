@@ -19,19 +19,18 @@ namespace kit = content::ui;
 
 struct Look {
   const char* icon;
-  const char* base;
   const char* caption; // its key in the language table
 };
 
 Look LookOf(ButtonMgr::BTN kind) {
   switch (kind) {
-    case ButtonMgr::BTN::REWARD: return {"icon_video", "button_round", "service.reward"};
-    case ButtonMgr::BTN::MOREGAME: return {"icon_moregames", "button_round", "service.moreGame"};
-    case ButtonMgr::BTN::YINSI: return {"icon_privacy", "button_round", "service.privacy"};
-    case ButtonMgr::BTN::KEFU: return {"icon_service", "button_round", "service.support"};
-    case ButtonMgr::BTN::EXIT: return {"icon_exit", "button_round", "service.exit"};
-    case ButtonMgr::BTN::LANG: return {"icon_language", "button_round", "service.language"};
-    default: return {"", "button_round", ""};
+    case ButtonMgr::BTN::REWARD: return {"icon_video", "service.reward"};
+    case ButtonMgr::BTN::MOREGAME: return {"icon_moregames", "service.moreGame"};
+    case ButtonMgr::BTN::YINSI: return {"icon_privacy", "service.privacy"};
+    case ButtonMgr::BTN::KEFU: return {"icon_service", "service.support"};
+    case ButtonMgr::BTN::EXIT: return {"icon_exit", "service.exit"};
+    case ButtonMgr::BTN::LANG: return {"icon_language", "service.language"};
+    default: return {"", ""};
   }
 }
 
@@ -60,7 +59,7 @@ fw::GameObject& ServiceButton(fw::Engine& engine, fw::GameObject& parent, Button
     Caption(e, *object, size, "service.age");
   } else {
     const Look look = LookOf(kind);
-    fw::Button& button = kit::IconButton(e, parent, name, anchor, size, offset, look.icon, look.base);
+    fw::Button& button = kit::IconButton(e, parent, name, anchor, size, offset, look.icon);
     object = &button.gameObject();
     Caption(e, *object, size, look.caption);
     if (kind == ButtonMgr::BTN::REWARD) button.AddMessageListener(object->ref(), "clickReward");

@@ -25,26 +25,6 @@ constexpr vec4 kDim{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr vec4 kCountdown{0.85f, 0.18f, 0.12f, 1.0f};
 constexpr vec2 kCardSize{300.0f, 410.0f};
 
-fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text, vec2 anchor,
-                  vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk, bool outline = false) {
-  return kit::Label(e, kit::Node(e, parent, name, anchor, size, offset), text, fontSize, colour,
-                    fw::TextAnchor::MiddleCenter, outline);
-}
-
-// A caption that shows the text of language key `key`.
-fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
-                       vec2 anchor, vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk,
-                       bool outline = false) {
-  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, outline), key);
-}
-
-fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& sprite,
-                     vec2 anchor, float size, vec2 offset) {
-  fw::GameObject& o = kit::Node(e, parent, name, anchor, {size, size}, offset);
-  kit::Picture(o, sprite).raycastTarget = false;
-  return o;
-}
-
 struct PackLook {
   const char* title;    // language keys
   const char* contents;

@@ -34,17 +34,27 @@ constexpr float kBottomButtonsInset = 28.0f;
 static_assert(kServicesTop + kServiceSize * 1.28f + 14.0f + 80.0f + kBottomButtonsInset <= menu::kSettingsSize.y,
               "the services and the bottom buttons overlap");
 
+// A row of the window: a tile across it, `y` from the window's top.
+fw::GameObject& Row(fw::Engine& e, fw::GameObject& window, const std::string& name, float y) {
+  fw::GameObject& row = kit::Node(e, window, name, {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, kRowHeight}, {0.0f, y});
+  kit::Picture(row, "tile").raycastTarget = false;
+  return row;
+}
+
+// A row's caption (by its language key), right of the row's icon.
+void RowCaption(fw::Engine& e, fw::GameObject& row, const std::string& key, float width) {
+  fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {width, 60.0f}, {108.0f, 0.0f});
+  kit::Keyed(kit::Label(e, text, "", 30.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false), key);
+}
+
 // One switch row of the window: icon, caption (by its language key), and the toggle at the right end.
 fw::Toggle& SwitchRow(fw::Engine& e, fw::GameObject& window, const std::string& rowName, float y,
                       const std::string& icon, const std::string& caption, const std::string& toggleName,
                       const std::string& onIcon, const std::string& offIcon) {
-  fw::GameObject& row =
-      kit::Node(e, window, rowName, {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, kRowHeight}, {0.0f, y});
-  kit::Picture(row, "tile").raycastTarget = false;
+  fw::GameObject& row = Row(e, window, rowName, y);
   fw::GameObject& iconNode = kit::Node(e, row, "Icon", {0.0f, 0.5f}, vec2(64.0f), {24.0f, 0.0f});
   kit::Picture(iconNode, icon).raycastTarget = false;
-  fw::GameObject& text = kit::Node(e, row, "Caption", {0.0f, 0.5f}, {260.0f, 60.0f}, {108.0f, 0.0f});
-  kit::Keyed(kit::Label(e, text, "", 30.0f, kit::kInk, fw::TextAnchor::MiddleLeft, false), caption);
+  RowCaption(e, row, caption, 260.0f);
   return kit::IconToggle(e, row, toggleName, {1.0f, 0.5f}, 76.0f, {-20.0f, 0.0f}, onIcon, offIcon);
 }
 
@@ -100,13 +110,9 @@ SettingsPanelParts BuildSettingsPanel(fw::Engine& engine, fw::GameObject& canvas
   parts.toggle_BG = &music;
   parts.toggle_SFX = &sound;
   if (languageRow) {
-    fw::GameObject& row = kit::Node(e, window, "Language", {0.5f, 0.0f}, {menu::kSettingsSize.x - 80.0f, kRowHeight},
-                                    {0.0f, kRowTop + 2.0f * kRowPitch});
-    kit::Picture(row, "tile").raycastTarget = false;
+    fw::GameObject& row = Row(e, window, "Language", kRowTop + 2.0f * kRowPitch);
     kit::LanguageIcon(e, row, {0.0f, 0.5f}, 64.0f, {24.0f, 0.0f});
-    kit::Keyed(kit::Label(e, kit::Node(e, row, "Caption", {0.0f, 0.5f}, {220.0f, 60.0f}, {108.0f, 0.0f}), "", 30.0f,
-                          kit::kInk, fw::TextAnchor::MiddleLeft, false),
-               "settings.language");
+    RowCaption(e, row, "settings.language", 220.0f); // the switch takes more room than a toggle
     kit::LanguageSwitch(e, row, {1.0f, 0.5f}, {170.0f, 64.0f}, {-20.0f, 0.0f}, 28.0f);
   }
 

@@ -81,26 +81,6 @@ constexpr vec2 kCardSize{300.0f, 410.0f};
 // A full-screen shade that also keeps presses from reaching what lies below.
 void Shade(fw::Engine& e, fw::GameObject& parent) { kit::Picture(kit::Fill(e, parent, "Shade"), "", kDim); }
 
-fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text, vec2 anchor,
-                  vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk, bool outline = false) {
-  return kit::Label(e, kit::Node(e, parent, name, anchor, size, offset), text, fontSize, colour,
-                    fw::TextAnchor::MiddleCenter, outline);
-}
-
-fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& sprite,
-                     vec2 anchor, float size, vec2 offset) {
-  fw::GameObject& o = kit::Node(e, parent, name, anchor, {size, size}, offset);
-  kit::Picture(o, sprite).raycastTarget = false;
-  return o;
-}
-
-// A caption that shows the text of language key `key`.
-fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
-                       vec2 anchor, vec2 size, vec2 offset, float fontSize, vec4 colour = kit::kInk,
-                       bool outline = false) {
-  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, outline), key);
-}
-
 // A page of the item shop: child 0 the viewport, whose child 0 is the content the menu scrolls back.
 fw::GameObject& Page(fw::Engine& e, fw::GameObject& shop, const std::string& name, fw::GameObject*& content) {
   fw::GameObject& page = kit::Node(e, shop, name, {0.5f, 0.5f}, kPageSize, {0.0f, 80.0f});
@@ -283,6 +263,25 @@ fw::GameObject& BuildMiniShop(fw::Engine& e, fw::GameObject& canvas, DinoHome_Ga
 }
 
 } // namespace
+
+fw::Text& Caption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& text,
+                  glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize, glm::vec4 colour, bool outline) {
+  return kit::Label(e, kit::Node(e, parent, name, anchor, size, offset), text, fontSize, colour,
+                    fw::TextAnchor::MiddleCenter, outline);
+}
+
+fw::Text& KeyedCaption(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& key,
+                       glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize, glm::vec4 colour,
+                       bool outline) {
+  return kit::Keyed(Caption(e, parent, name, "", anchor, size, offset, fontSize, colour, outline), key);
+}
+
+fw::GameObject& Icon(fw::Engine& e, fw::GameObject& parent, const std::string& name, const std::string& sprite,
+                     glm::vec2 anchor, float size, glm::vec2 offset) {
+  fw::GameObject& o = kit::Node(e, parent, name, anchor, {size, size}, offset);
+  kit::Picture(o, sprite).raycastTarget = false;
+  return o;
+}
 
 fw::Ref<fw::Component> ShopSound(fw::Engine& engine, fw::GameObject& parent, SoundName name) {
   fw::GameObject& o = engine.CreateObject(std::string(SoundNameText(name)) + "_sound", &parent);

@@ -19,7 +19,12 @@
 #pragma once
 
 #include "content/audio/SoundName.h"
+#include "content/ui/UiKit.h"
 #include "platform/core/Engine.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
+#include <string>
 
 class DinoHome_GameController;
 class DinoHome_GoldGemBuyEffectController;
@@ -44,6 +49,17 @@ fw::GameObject& BuildUnlockCharacterPanel(fw::Engine& engine, fw::GameObject& pa
 
 // --- shared by the shop builders -----------------------------------------------------------------------------
 
+// A centred caption in a widget of its own (`name`, placed as UiKit's Node places it) under `parent`.
+fw::Text& Caption(fw::Engine& engine, fw::GameObject& parent, const std::string& name, const std::string& text,
+                  glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize, glm::vec4 colour = ui::kInk,
+                  bool outline = false);
+// The same caption showing the text of language key `key`.
+fw::Text& KeyedCaption(fw::Engine& engine, fw::GameObject& parent, const std::string& name, const std::string& key,
+                       glm::vec2 anchor, glm::vec2 size, glm::vec2 offset, float fontSize,
+                       glm::vec4 colour = ui::kInk, bool outline = false);
+// A square picture `sprite` that takes no presses (a press goes to the card or button beneath it).
+fw::GameObject& Icon(fw::Engine& engine, fw::GameObject& parent, const std::string& name, const std::string& sprite,
+                     glm::vec2 anchor, float size, glm::vec2 offset);
 // An object under `parent` holding a DinoHome_Sound with the game's sound `name` (loaded once per audio).
 fw::Ref<fw::Component> ShopSound(fw::Engine& engine, fw::GameObject& parent, SoundName name);
 // A press of `button` calls `operation` on the Home controller's buttonController, if there is one then.

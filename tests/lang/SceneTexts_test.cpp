@@ -2,24 +2,17 @@
 // current language (never an empty or missing one), and no label that is not keyed shows Chinese in English
 // other than the texts the game composes itself ("等级. 3", "生命值: 120", the characters' names; the
 // bestiary's labels are the models' own names, written by its cycler).
+#include "tests/lang/GameScenesFixture.h"
+
 #include "channel/Constant.h"
 #include "channel/Health.h"
 #include "channel/LanguageTable.h"
-#include "channel/LocalizationManager.h"
 #include "channel/LocalizationText.h"
 #include "content/Scenes.h"
-#include "platform/anim/AnimationSystem.h"
 #include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
-#include "platform/nav/NavigationSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/store/MemoryStore.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiSystem.h"
 #include "platform/view/WorldLabel.h"
-#include "state/StaticStatus_ResetPlainFields.h"
 
 #include <gtest/gtest.h>
 
@@ -44,35 +37,7 @@ bool ComposedByTheGame(const std::string& text) {
   return false;
 }
 
-class SceneTexts : public ::testing::TestWithParam<std::string> {
-protected:
-  void SetUp() override {
-    fw::InstallStore(&store);
-    StaticStatus_ResetPlainFields();
-    Constant::Reset();
-    fw::Input::Reset();
-    fw::Random::Seed(7);
-    LocalizationManager::ResetForTests();
-    engine.AddSystem(&input);
-    engine.AddSystem(&ui);
-    engine.AddSystem(&animation);
-    content::RegisterScenes();
-  }
-  void TearDown() override {
-    engine.Shutdown();
-    Health::SetLanguageOverride("");
-    LocalizationManager::ResetForTests();
-    fw::InstallStore(nullptr);
-  }
-
-  fw::MemoryStore store;
-  fw::Engine engine;
-  fw::InputSystem input;
-  fw::UiSystem ui;
-  fw::PhysicsWorld physics{engine};
-  fw::NavigationSystem navigation{engine};
-  fw::AnimationSystem animation{engine};
-};
+class SceneTexts : public GameScenesFixture<::testing::TestWithParam<std::string>> {};
 
 TEST_P(SceneTexts, EveryKeyedLabelShowsItsTextInBothLanguages) {
   const LanguageTable table = LanguageTable::Parse(ShippedLanguageResource(), kLanguageResourceName);

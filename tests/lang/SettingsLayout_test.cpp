@@ -1,19 +1,12 @@
 // The settings panels of Home and of the battle hold every row the channel gives them (the desktop's language
 // row, the services) in both languages: no two parts of the window overlap, each stays inside it, and the Home
 // window's title stays below the balances along the top of the screen.
+#include "tests/lang/GameScenesFixture.h"
+
 #include "channel/Constant.h"
 #include "channel/LocalizationManager.h"
-#include "content/Scenes.h"
-#include "platform/anim/AnimationSystem.h"
-#include "platform/core/Engine.h"
-#include "platform/core/Random.h"
-#include "platform/input/Input.h"
-#include "platform/nav/NavigationSystem.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/store/MemoryStore.h"
 #include "platform/ui/UiRect.h"
 #include "platform/ui/UiSystem.h"
-#include "state/StaticStatus_ResetPlainFields.h"
 
 #include <glm/common.hpp>
 
@@ -57,41 +50,7 @@ struct Panel {
   bool belowBalances;
 };
 
-class SettingsLayout : public ::testing::Test {
-protected:
-  void SetUp() override {
-    fw::InstallStore(&store);
-    StaticStatus_ResetPlainFields();
-    Constant::Reset();
-    fw::Input::Reset();
-    fw::Random::Seed(7);
-    LocalizationManager::ResetForTests();
-    engine.AddSystem(&input);
-    engine.AddSystem(&ui);
-    engine.AddSystem(&animation);
-    content::RegisterScenes();
-  }
-  void TearDown() override {
-    engine.Shutdown();
-    LocalizationManager::ResetForTests();
-    Constant::Reset();
-    fw::InstallStore(nullptr);
-  }
-
-  fw::GameObject* Object(const std::string& path) const {
-    for (fw::GameObject* o : engine.SceneObjects())
-      if (o->Path() == path) return o;
-    return nullptr;
-  }
-
-  fw::MemoryStore store;
-  fw::Engine engine;
-  fw::InputSystem input;
-  fw::UiSystem ui;
-  fw::PhysicsWorld physics{engine};
-  fw::NavigationSystem navigation{engine};
-  fw::AnimationSystem animation{engine};
-};
+class SettingsLayout : public GameScenesFixture<> {};
 
 TEST_F(SettingsLayout, EveryPartOfTheSettingsPanelsHasItsOwnPlaceOnEveryChannelInBothLanguages) {
   const Panel panels[] = {
