@@ -88,6 +88,8 @@ public:
 private:
   // Runs one command; false when the runner must wait (wait, frames) or has stopped.
   bool Execute(const ScriptCommand& command);
+  // Runs a click, flip or tap through its handler; false (the run stopped) when it failed.
+  bool ActOnPath(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
   std::vector<ScriptCommand> commands_;
