@@ -151,6 +151,13 @@ constexpr double kLongestWait = 24 * 60 * 60; // seconds
 constexpr double kMostFrames = kLongestWait * 80; // a day at the game's 80 frames a second
 constexpr double kStrongestTilt = 4.0;
 
+// The fields a replay must reproduce: everything but the clocks, the process's memory and the GL driver's.
+nlohmann::json ComparableState(nlohmann::json dump) {
+  if (dump.is_object())
+    for (const char* clockOrMachine : {"time", "realTime", "memory", "graphics"}) dump.erase(clockOrMachine);
+  return dump;
+}
+
 } // namespace
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text, const std::string& source,
@@ -278,12 +285,6 @@ ScriptHeader ScriptRunner::Header(const std::string& text, const std::vector<Scr
     }
   }
   return header;
-}
-
-nlohmann::json ScriptRunner::ComparableState(nlohmann::json dump) {
-  if (dump.is_object())
-    for (const char* clockOrMachine : {"time", "realTime", "memory", "graphics"}) dump.erase(clockOrMachine);
-  return dump;
 }
 
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out)

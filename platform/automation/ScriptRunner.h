@@ -61,8 +61,6 @@ public:
 
   // The header of `text` (already parsed without error into `commands`).
   static ScriptHeader Header(const std::string& text, const std::vector<ScriptCommand>& commands);
-  // The fields a replay must reproduce: everything but the clocks, the process's memory and the GL driver's.
-  static nlohmann::json ComparableState(nlohmann::json dump);
 
   ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out);
 
