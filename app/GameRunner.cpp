@@ -105,6 +105,13 @@ private:
   std::string folder_;
 };
 
+// "a, b, c", for the names a message offers.
+std::string Listed(const std::vector<std::string>& names) {
+  std::string out;
+  for (const std::string& n : names) out += (out.empty() ? "" : ", ") + n;
+  return out;
+}
+
 void WriteEntry(fw::KeyValueStore& store, const fw::StoredEntry& e) {
   switch (e.kind) {
     case fw::StoredKind::Int: store.SetInt(e.key, e.intValue); break;
@@ -198,18 +205,15 @@ int RunGame(const Options& givenOptions) {
                                                                  : content::kDefaultGame;
   const std::string gameScene = content::FirstSceneOfGame(game);
   if (gameScene.empty()) {
-    std::string names;
-    for (const std::string& n : content::BuiltGames()) names += (names.empty() ? "" : ", ") + n;
-    fw::LogError("game", "no game named \"" + game + "\" in this program (games: " + names + ")");
+    fw::LogError("game",
+                 "no game named \"" + game + "\" in this program (games: " + Listed(content::BuiltGames()) + ")");
     return 2;
   }
   content::SetNoticeNextScene(gameScene);
   Health::SetLanguageOverride(!options.lang.empty() ? options.lang : LoadedBuildSettings().language);
   const std::string firstScene = options.scene.empty() ? content::kFirstScene : options.scene;
   if (!fw::Engine::SceneExists(firstScene)) {
-    std::string names;
-    for (const std::string& n : fw::Engine::SceneNames()) names += (names.empty() ? "" : ", ") + n;
-    fw::LogError("scene", "no scene named \"" + firstScene + "\" (scenes: " + names + ")");
+    fw::LogError("scene", "no scene named \"" + firstScene + "\" (scenes: " + Listed(fw::Engine::SceneNames()) + ")");
     return 2;
   }
 

@@ -27,10 +27,8 @@ void AutopilotRunner::Think(fw::Engine& engine, double realNow) {
   auto* game = engine.FindObjectOfType<GamePlay_GameController>();
   if (!game) {
     Release();
-    if (engine.FindObjectOfType<MainMenu_ButtonController>() && realNow >= nextPress_ && Press("TapToPlay")) {
+    if (engine.FindObjectOfType<MainMenu_ButtonController>() && realNow >= nextPress_ && Press("TapToPlay"))
       nextPress_ = realNow + kPressSeconds;
-      ++runsStarted_;
-    }
     phase_ = "menu";
     return;
   }
@@ -38,10 +36,7 @@ void AutopilotRunner::Think(fw::Engine& engine, double realNow) {
   if (game->isGameOver || !ball || ball->IsPendingDestroy()) {
     Release();
     phase_ = "game over";
-    if (realNow >= nextPress_ && Press("GameOver_Retry")) {
-      nextPress_ = realNow + kPressSeconds;
-      ++runsStarted_;
-    }
+    if (realNow >= nextPress_ && Press("GameOver_Retry")) nextPress_ = realNow + kPressSeconds;
     return;
   }
 
@@ -102,9 +97,8 @@ void AutopilotRunner::Think(fw::Engine& engine, double realNow) {
     }
     best = size_t(std::clamp(long(best) + margin, 0L, long(xs.size()) - 1));
   }
-  target_ = xs[best];
   // A positive tilt moves the ball to its right, the world's -X.
-  const float tilt = std::clamp(-(target_ - at.x) * 2.0f, -kMaxTilt, kMaxTilt);
+  const float tilt = std::clamp(-(xs[best] - at.x) * 2.0f, -kMaxTilt, kMaxTilt);
   fw::Input::SetTilt(std::fabs(tilt) < 0.01f ? 0.0f : tilt);
   phase_ = resting ? "steering" : "falling";
 }

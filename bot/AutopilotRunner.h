@@ -24,12 +24,8 @@ public:
   void Release();
 
   const std::string& phase() const { return phase_; }
-  float target() const { return target_; }
-  int runsStarted() const { return runsStarted_; }
 
 private:
   std::string phase_ = "idle";
-  float target_ = 0.0f;
   double nextPress_ = -1e9;
-  int runsStarted_ = 0;
 };

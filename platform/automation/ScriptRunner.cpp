@@ -50,10 +50,12 @@ std::vector<std::string> SplitWords(const std::string& line) {
   return words;
 }
 
-// Verbs, with how many arguments each takes (-1: the rest of the line is one argument, a path or file).
+// Verbs, with how many arguments each takes (-1: the rest of the line is one argument, a path or file), and
+// whether they belong to a recorded session's header.
 struct VerbSpec {
   const char* verb;
   int args;
+  bool header = false;
 };
 constexpr VerbSpec kVerbs[] = {{"wait", 1},  {"frames", 1},     {"click", -1}, {"toggle", -1}, {"stick", 2},
                                {"key", 1},   {"tap", -1},       {"tilt", 1},   {"bot", 1},     {"dump", 0},
@@ -61,12 +63,19 @@ constexpr VerbSpec kVerbs[] = {{"wait", 1},  {"frames", 1},     {"click", -1}, {
                                // the window driver
                                {"press", -1}, {"drag", -1}, {"release", 0}, {"keydown", 1}, {"keyup", 1},
                                // a recorded session's header
-                               {"session", 0}, {"seed", 1}, {"fps", 1}, {"game", 1}, {"scene", -1}, {"channel", 1}, {"lang", 1},
-                               {"clock", -1}, {"store", -1}};
+                               {"session", 0, true}, {"seed", 1, true}, {"fps", 1, true}, {"game", 1, true},
+                               {"scene", -1, true}, {"channel", 1, true}, {"lang", 1, true}, {"clock", -1, true},
+                               {"store", -1, true}};
 
-bool IsHeaderVerb(const std::string& v) {
-  return v == "session" || v == "seed" || v == "fps" || v == "game" || v == "scene" || v == "channel" ||
-         v == "lang" || v == "clock" || v == "store";
+const VerbSpec* FindVerb(const std::string& verb) {
+  for (const VerbSpec& v : kVerbs)
+    if (verb == v.verb) return &v;
+  return nullptr;
+}
+
+bool IsHeaderVerb(const std::string& verb) {
+  const VerbSpec* spec = FindVerb(verb);
+  return spec && spec->header;
 }
 
 // `store KEY KIND VALUE`: KEY a bare word or a JSON string, VALUE a number or (text) a JSON string.
@@ -142,6 +151,13 @@ constexpr double kLongestWait = 24 * 60 * 60; // seconds
 constexpr double kMostFrames = kLongestWait * 80; // a day at the game's 80 frames a second
 constexpr double kStrongestTilt = 4.0;
 
+// The fields a replay must reproduce: everything but the clocks, the process's memory and the GL driver's.
+nlohmann::json ComparableState(nlohmann::json dump) {
+  if (dump.is_object())
+    for (const char* clockOrMachine : {"time", "realTime", "memory", "graphics"}) dump.erase(clockOrMachine);
+  return dump;
+}
+
 } // namespace
 
 std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string& text, const std::string& source,
@@ -163,9 +179,7 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::Parse(const std::string&
     ScriptCommand command;
     command.line = lineNumber;
     command.verb = words[0];
-    const VerbSpec* known = nullptr;
-    for (const VerbSpec& v : kVerbs)
-      if (command.verb == v.verb) known = &v;
+    const VerbSpec* known = FindVerb(command.verb);
     if (!known) return fail("unknown command " + Quote(command.verb));
     if (known->args == -1) {
       // The rest of the line, so paths with spaces in object names work.
@@ -273,12 +287,6 @@ ScriptHeader ScriptRunner::Header(const std::string& text, const std::vector<Scr
   return header;
 }
 
-nlohmann::json ScriptRunner::ComparableState(nlohmann::json dump) {
-  if (dump.is_object())
-    for (const char* clockOrMachine : {"time", "realTime", "memory", "graphics"}) dump.erase(clockOrMachine);
-  return dump;
-}
-
 ScriptRunner::ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out)
     : commands_(std::move(commands)), source_(std::move(source)), out_(out) {
   for (size_t i = 0; i < commands_.size(); ++i)
@@ -295,16 +303,17 @@ void ScriptRunner::Fail(const ScriptCommand& command, const std::string& message
 
 void ScriptRunner::OnInput() {
   const std::vector<const ScriptCommand*> due = std::exchange(deferred_, {});
-  for (const ScriptCommand* c : due) {
-    const Automation::PathHandler& handler = c->verb == "click"    ? Automation::ClickHandler()
-                                             : c->verb == "toggle" ? Automation::ToggleHandler()
-                                                                   : Automation::TapHandler();
-    const std::string error = handler ? handler(c->args[0]) : std::string("not available yet");
-    if (!error.empty()) {
-      Fail(*c, error);
-      return;
-    }
-  }
+  for (const ScriptCommand* c : due)
+    if (!ActOnPath(*c)) return;
+}
+
+bool ScriptRunner::ActOnPath(const ScriptCommand& c) {
+  const Automation::PathHandler& handler = c.verb == "click"    ? Automation::ClickHandler()
+                                           : c.verb == "toggle" ? Automation::ToggleHandler()
+                                                                : Automation::TapHandler();
+  const std::string error = handler ? handler(c.args[0]) : std::string("not available yet");
+  if (!error.empty()) Fail(c, error);
+  return error.empty();
 }
 
 void ScriptRunner::Step() {
@@ -327,18 +336,6 @@ void ScriptRunner::Step() {
 
 bool ScriptRunner::Execute(const ScriptCommand& c) {
   const TimeState& t = Engine::Current().time();
-  auto viaHandler = [&](const Automation::PathHandler& handler) {
-    if (!handler) {
-      Fail(c, "not available yet");
-      return false;
-    }
-    const std::string error = handler(c.args[0]);
-    if (!error.empty()) {
-      Fail(c, error);
-      return false;
-    }
-    return true;
-  };
   if (c.verb == "wait") {
     if (c.number <= 0) return true;
     waitUntilReal_ = t.unscaledTime + c.number;
@@ -349,13 +346,11 @@ bool ScriptRunner::Execute(const ScriptCommand& c) {
     waitUntilFrame_ = t.frameCount + static_cast<int64_t>(c.number);
     return false;
   }
-  if (deferActions_ && (c.verb == "click" || c.verb == "toggle" || c.verb == "tap")) {
+  if (c.verb == "click" || c.verb == "toggle" || c.verb == "tap") {
+    if (!deferActions_) return ActOnPath(c);
     deferred_.push_back(&c);
     return true;
   }
-  if (c.verb == "click") return viaHandler(Automation::ClickHandler());
-  if (c.verb == "toggle") return viaHandler(Automation::ToggleHandler());
-  if (c.verb == "tap") return viaHandler(Automation::TapHandler());
   if (c.verb == "stick") {
     Input::SetScriptStick({static_cast<float>(c.number), static_cast<float>(c.number2)});
     return true;

@@ -61,8 +61,6 @@ public:
 
   // The header of `text` (already parsed without error into `commands`).
   static ScriptHeader Header(const std::string& text, const std::vector<ScriptCommand>& commands);
-  // The fields a replay must reproduce: everything but the clocks, the process's memory and the GL driver's.
-  static nlohmann::json ComparableState(nlohmann::json dump);
 
   ScriptRunner(std::vector<ScriptCommand> commands, std::string source, std::ostream& out);
 
@@ -88,6 +86,8 @@ public:
 private:
   // Runs one command; false when the runner must wait (wait, frames) or has stopped.
   bool Execute(const ScriptCommand& command);
+  // Runs a click, flip or tap through its handler; false (the run stopped) when it failed.
+  bool ActOnPath(const ScriptCommand& command);
   void Fail(const ScriptCommand& command, const std::string& message);
 
   std::vector<ScriptCommand> commands_;

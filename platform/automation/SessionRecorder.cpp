@@ -25,8 +25,8 @@ bool IsBareWord(const std::string& text) {
     if (c == ' ' || c == '\t' || c == '#' || c == '\n' || c == '\r') return false;
   return true;
 }
-} // namespace
 
+// Text for a float that reads back to the same 32-bit value.
 std::string ExactFloatText(float value) {
   if (std::isnan(value)) return "nan";
   if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
@@ -35,7 +35,9 @@ std::string ExactFloatText(float value) {
   return text;
 }
 
-bool SessionRecorder::IsWindowKey(const std::string& key) { return key == "F11"; }
+// Keys whose presses the window's own handling consumes (fullscreen), never game input.
+bool IsWindowKey(const std::string& key) { return key == "F11"; }
+} // namespace
 
 std::unique_ptr<SessionRecorder> SessionRecorder::Create(const std::string& path, std::string* error) {
   std::unique_ptr<SessionRecorder> recorder(new SessionRecorder);

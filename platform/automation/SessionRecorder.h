@@ -56,9 +56,6 @@ public:
   // The frames since the last action, the final state (as a comment and as a closing `dump`), then closes.
   void Finish(int64_t framesRun);
 
-  // Keys whose presses the window's own handling consumes (fullscreen), never game input.
-  static bool IsWindowKey(const std::string& key);
-
 private:
   SessionRecorder() = default;
   void Line(const std::string& text);
@@ -73,8 +70,5 @@ private:
   std::chrono::steady_clock::time_point lastFlush_;
   bool finished_ = false;
 };
-
-// Text for a float that reads back to the same 32-bit value.
-std::string ExactFloatText(float value);
 
 } // namespace fw

@@ -265,6 +265,7 @@ Verdict Inspect(const std::string& path, std::string* reason) {
 }
 
 constexpr const char* kElsewhere = ", or choose another store with --store PATH";
+constexpr const char* kKeptForTheRun = "; changes that cannot be saved are kept only until the program ends";
 
 // SQLite's words for a store it may not write mislead ("attempt to write a readonly database" for a folder it
 // cannot add its log to, "No such file or directory" for a file it may not create), so the file and its
@@ -444,15 +445,17 @@ void SqliteStore::Write(std::string_view key, StoredKind kind, int32_t intValue,
   }
   if (!saved) {
     saveFailed_ = true;
-    ReportOnce("cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure +
-               "; changes that cannot be saved are kept only until the program ends");
+    ReportOnce("cannot save \"" + std::string(key) + "\" to " + path_ + ": " + failure + kKeptForTheRun);
   }
+  Settle(std::move(entry), saved);
+}
+
+void SqliteStore::Settle(StoredEntry entry, bool saved) {
   // While an erase-all is unsaved, the file's older entries stay hidden, so this value is kept in memory too.
   if (!saved || unsavedClear_) {
     unsaved_.insert_or_assign(entry.key, std::move(entry));
   } else if (!unsaved_.empty()) {
-    auto it = unsaved_.find(key);
-    if (it != unsaved_.end()) unsaved_.erase(it);
+    unsaved_.erase(entry.key);
   }
 }
 
@@ -496,21 +499,13 @@ bool SqliteStore::EndTransaction(bool commit) {
     saveFailed_ = true;
     std::string keys;
     for (const auto& [key, entry] : writes) keys += (keys.empty() ? "\"" : ", \"") + key + "\"";
-    ReportOnce(transactionFailure_ + (keys.empty() ? "" : " (a change of " + keys + ")") +
-               "; changes that cannot be saved are kept only until the program ends");
+    ReportOnce(transactionFailure_ + (keys.empty() ? "" : " (a change of " + keys + ")") + kKeptForTheRun);
   }
   if (clear) {
     unsaved_.clear();
     unsavedClear_ = !saved;
   }
-  for (auto& [key, entry] : writes) {
-    if (!saved || unsavedClear_) {
-      unsaved_.insert_or_assign(key, std::move(entry));
-    } else {
-      auto it = unsaved_.find(key);
-      if (it != unsaved_.end()) unsaved_.erase(it);
-    }
-  }
+  for (auto& [key, entry] : writes) Settle(std::move(entry), saved);
   return saved;
 }
 

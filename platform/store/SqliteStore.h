@@ -74,6 +74,9 @@ private:
   void ReportOnce(const std::string& what) const;
   // Keeps `entry` as the newest value of its key in the open transaction.
   void Remember(StoredEntry entry);
+  // After `entry` was written outside a transaction, or its transaction ended: kept in memory while the file
+  // lacks it (`saved` false, or an erase-all unsaved), else no longer.
+  void Settle(StoredEntry entry, bool saved);
   bool RunStatement(sqlite3_stmt* statement, std::string* failure);
   // Starts the open transaction on the file at its first write; false once the device has refused it.
   bool BeginOnFile();

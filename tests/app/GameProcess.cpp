@@ -88,3 +88,10 @@ RunResult RunGameWithoutDisplay(const std::vector<std::string>& args) { return R
 RunResult RunGameWithEnvironment(const std::vector<std::string>& args, const std::vector<std::string>& environment) {
   return Run(args, false, environment);
 }
+
+RunResult PlayScript(const TempDir& dir, int seed, const std::string& script, const std::vector<std::string>& extra) {
+  std::vector<std::string> args{"--headless", "--store", (dir / "progress.db").string(), "--seed", std::to_string(seed),
+                                "--script", dir.Write("script.txt", script)};
+  args.insert(args.end(), extra.begin(), extra.end());
+  return RunGame(args);
+}

@@ -35,3 +35,8 @@ public:
 private:
   std::filesystem::path path_;
 };
+
+// Plays `script` headless against the store progress.db in `dir` with the random seed `seed`:
+//   fenwold --headless --store DIR/progress.db --seed SEED --script DIR/script.txt EXTRA...
+RunResult PlayScript(const TempDir& dir, int seed, const std::string& script,
+                     const std::vector<std::string>& extra = {});

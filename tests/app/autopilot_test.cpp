@@ -18,10 +18,7 @@ class Autopilot : public ::testing::Test {
 protected:
   std::string store() const { return (dir / "progress.db").string(); }
   RunResult Play(const std::string& script, bool autoplay) {
-    std::vector<std::string> args{"--headless", "--store", store(), "--seed", "11", "--script",
-                                  dir.Write("script.txt", script)};
-    if (autoplay) args.push_back("--autoplay");
-    return RunGame(args);
+    return PlayScript(dir, 11, script, autoplay ? std::vector<std::string>{"--autoplay"} : std::vector<std::string>{});
   }
   TempDir dir;
 };

@@ -68,10 +68,7 @@ class BadStoredValue : public ::testing::TestWithParam<BadValue> {
 protected:
   std::string store() const { return (dir / "progress.db").string(); }
   RunResult Play(const std::vector<std::string>& extra, const std::string& script) {
-    std::vector<std::string> args = {"--headless", "--store", store(), "--seed", "2", "--script",
-                                     dir.Write("script.txt", script)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunGame(args);
+    return PlayScript(dir, 2, script, extra);
   }
   TempDir dir;
 };

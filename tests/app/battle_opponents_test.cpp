@@ -55,7 +55,7 @@ protected:
            probe.dumps[0]["battle"].contains("opponents");
   }
   RunResult Play(const std::string& script) {
-    return RunGame({"--headless", "--store", store(), "--seed", "5", "--script", dir.Write("script.txt", script)});
+    return PlayScript(dir, 5, script);
   }
   TempDir dir;
 };

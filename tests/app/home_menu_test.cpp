@@ -43,7 +43,7 @@ class HomeMenu : public ::testing::Test {
 protected:
   std::string store() const { return (dir / "progress.db").string(); }
   RunResult Play(const std::string& script) {
-    return RunGame({"--headless", "--store", store(), "--seed", "5", "--script", dir.Write("script.txt", script)});
+    return PlayScript(dir, 5, script);
   }
   void Stored(const std::string& key, const std::string& kind, const std::string& value) {
     RunResult r = RunGame({"store", "set", key, kind, value, "--store", store()});

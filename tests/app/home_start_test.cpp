@@ -18,11 +18,8 @@ class HomeStart : public ::testing::Test {
 protected:
   std::string store() const { return (dir / "progress.db").string(); }
   // Runs a script (lines joined) against the test's store.
-  RunResult Play(const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless", "--store", store(), "--seed", "7", "--script",
-                                  dir.Write("script.txt", script)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunGame(args);
+  RunResult Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+    return PlayScript(dir, 7, script, extra);
   }
   RunResult Tool(std::vector<std::string> args) {
     args.insert(args.begin(), "store");

@@ -47,7 +47,7 @@ protected:
     }
   }
   RunResult Play(const std::string& script) {
-    RunResult r = RunGame({"--headless", "--store", store(), "--seed", "3", "--script", dir.Write("script.txt", script)});
+    RunResult r = PlayScript(dir, 3, script);
     EXPECT_EQ(r.status, 0) << r.err;
     return r;
   }

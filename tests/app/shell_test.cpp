@@ -32,11 +32,8 @@ std::optional<std::string> Label(const json& dump, const std::string& tail) {
 class Shell : public ::testing::Test {
 protected:
   std::string store() const { return (dir / "progress.db").string(); }
-  RunResult Play(const std::string& script, std::vector<std::string> extra = {}) {
-    std::vector<std::string> args{"--headless", "--store", store(), "--seed", "3", "--script",
-                                  dir.Write("script.txt", script)};
-    args.insert(args.end(), extra.begin(), extra.end());
-    return RunGame(args);
+  RunResult Play(const std::string& script, const std::vector<std::string>& extra = {}) {
+    return PlayScript(dir, 3, script, extra);
   }
   TempDir dir;
 };

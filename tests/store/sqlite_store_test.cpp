@@ -5,24 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+using storetest::OpenOrFail;
 using storetest::ScratchFolder;
-
-std::unique_ptr<fw::SqliteStore> OpenOrFail(const std::string& path) {
-  std::string error;
-  auto store = fw::SqliteStore::Open(path, &error);
-  EXPECT_TRUE(store) << error;
-  return store;
-}
 
 uint32_t Bits(float value) {
   uint32_t bits;
@@ -219,50 +210,23 @@ TEST(SqliteStore, RefusedWritesAreReportedOnceAndTheRunStaysConsistent) {
     store->SetString("old", "x");
   }
 
-  // Standard error goes to a pipe: the size limit would stop a file as well.
-  int errPipe[2];
-  ASSERT_EQ(pipe(errPipe), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(errPipe[0]);
-    dup2(errPipe[1], STDERR_FILENO);
-    int failures = 0;
-    auto check = [&](bool ok) { failures += ok ? 0 : 1; };
-    {
-      std::string error;
-      auto store = fw::SqliteStore::Open(path, &error);
-      if (!store) _exit(101);
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{0, RLIM_INFINITY};
-      getrlimit(RLIMIT_FSIZE, &limit);
-      limit.rlim_cur = 0;
-      setrlimit(RLIMIT_FSIZE, &limit);
-
-      store->SetInt("kept", 2);
-      store->SetFloat("lost", 3.5f);
-      check(store->SaveFailed());
-      check(store->GetInt("kept") == 2);
-      check(store->GetFloat("lost") == 3.5f);
-      check(store->HasKey("old"));
-      check(store->List().size() == 3);
-      store->DeleteAll();
-      check(!store->HasKey("kept") && !store->HasKey("old") && store->List().empty());
-      store->SetInt("after", 5);
-      check(store->GetInt("after") == 5 && store->List().size() == 1);
-    }
-    std::fflush(stderr);
-    _exit(failures);
-  }
-  close(errPipe[1]);
   std::string err;
-  char buffer[512];
-  for (ssize_t got; (got = read(errPipe[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(got));
-  close(errPipe[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the child";
+  ASSERT_NO_FATAL_FAILURE(storetest::RunWhereWritesAreRefused(
+      path,
+      [](fw::SqliteStore& store, auto check) {
+        store.SetInt("kept", 2);
+        store.SetFloat("lost", 3.5f);
+        check(store.SaveFailed());
+        check(store.GetInt("kept") == 2);
+        check(store.GetFloat("lost") == 3.5f);
+        check(store.HasKey("old"));
+        check(store.List().size() == 3);
+        store.DeleteAll();
+        check(!store.HasKey("kept") && !store.HasKey("old") && store.List().empty());
+        store.SetInt("after", 5);
+        check(store.GetInt("after") == 5 && store.List().size() == 1);
+      },
+      &err));
 
   EXPECT_EQ(err.rfind("fenwold: store: cannot save \"kept\" to " + path, 0), 0u) << err;
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;

@@ -10,22 +10,12 @@
 
 #include <algorithm>
 #include <chrono>
-#include <signal.h>
 #include <stdexcept>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
+using storetest::OpenOrFail;
 using storetest::ScratchFolder;
-
-std::unique_ptr<fw::SqliteStore> OpenOrFail(const std::string& path) {
-  std::string error;
-  auto store = fw::SqliteStore::Open(path, &error);
-  EXPECT_TRUE(store) << error;
-  return store;
-}
 
 // A second process's view of the file (a second connection sees only what is committed).
 TEST(StoreTransaction, NestedScopesReachTheFileTogetherWhenTheOutermostEnds) {
@@ -108,47 +98,23 @@ TEST(StoreTransaction, ARefusedChangeIsRolledBackWholeAndKeptForTheRun) {
     store->SetInt("level", 1);
     store->SetFloat("nowGold", 100.0f);
   }
-  int errPipe[2];
-  ASSERT_EQ(pipe(errPipe), 0);
-  pid_t child = fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    close(errPipe[0]);
-    dup2(errPipe[1], STDERR_FILENO);
-    int failures = 0;
-    auto check = [&](bool ok) { failures += ok ? 0 : 1; };
-    {
-      auto store = fw::SqliteStore::Open(path, nullptr);
-      if (!store) _exit(101);
-      signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{0, RLIM_INFINITY};
-      getrlimit(RLIMIT_FSIZE, &limit);
-      limit.rlim_cur = 0;
-      setrlimit(RLIMIT_FSIZE, &limit);
-      {
-        fw::StoreTransaction upgrade(*store);
-        store->SetInt("level", 2);
-        store->SetFloat("nowGold", 40.0f);
-      }
-      check(store->SaveFailed());
-      check(store->GetInt("level") == 2 && store->GetFloat("nowGold") == 40.0f);
-      store->BeginTransaction();
-      store->SetInt("level", 3);
-      check(!store->EndTransaction(true));
-      check(store->GetInt("level") == 3);
-    }
-    std::fflush(stderr);
-    _exit(failures);
-  }
-  close(errPipe[1]);
   std::string err;
-  char buffer[512];
-  for (ssize_t got; (got = read(errPipe[0], buffer, sizeof buffer)) > 0;) err.append(buffer, size_t(got));
-  close(errPipe[0]);
-  int status = 0;
-  ASSERT_EQ(waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "checks failed in the child";
+  ASSERT_NO_FATAL_FAILURE(storetest::RunWhereWritesAreRefused(
+      path,
+      [](fw::SqliteStore& store, auto check) {
+        {
+          fw::StoreTransaction upgrade(store);
+          store.SetInt("level", 2);
+          store.SetFloat("nowGold", 40.0f);
+        }
+        check(store.SaveFailed());
+        check(store.GetInt("level") == 2 && store.GetFloat("nowGold") == 40.0f);
+        store.BeginTransaction();
+        store.SetInt("level", 3);
+        check(!store.EndTransaction(true));
+        check(store.GetInt("level") == 3);
+      },
+      &err));
   EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
   EXPECT_NE(err.find("cannot save to " + path), std::string::npos) << err;
   EXPECT_NE(err.find("\"level\", \"nowGold\""), std::string::npos) << err;
