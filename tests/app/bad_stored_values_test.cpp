@@ -95,7 +95,9 @@ TEST_P(BadStoredValue, ReadsAsTheDefaultIsReportedOnceAndStaysStored) {
   bool named = false;
   EXPECT_EQ(Messages(home.err, bad, &named), 1) << home.err;
   EXPECT_TRUE(named) << home.err;
-  if (std::string(bad.key) == "NowPlayer.NowCharacterIndex") EXPECT_EQ(home.dumps[0]["player"]["name"], "异特龙");
+  if (std::string(bad.key) == "NowPlayer.NowCharacterIndex") {
+    EXPECT_EQ(home.dumps[0]["player"]["name"], "异特龙");
+  }
 
   // The battle rolls its opponents' levels from the player's level in its first frame.
   RunResult battle = Play({"--scene", "Fenwold_Play_1"}, "frames 3\ndump\n");
@@ -105,7 +107,9 @@ TEST_P(BadStoredValue, ReadsAsTheDefaultIsReportedOnceAndStaysStored) {
   EXPECT_TRUE(named) << battle.err;
   if (battle.dumps[0].contains("battle") && battle.dumps[0]["battle"].contains("opponents"))
     for (const json& opponent : battle.dumps[0]["battle"]["opponents"])
-      if (opponent.contains("level")) EXPECT_LE(opponent["level"].get<int>(), 100) << opponent.dump();
+      if (opponent.contains("level")) {
+        EXPECT_LE(opponent["level"].get<int>(), 100) << opponent.dump();
+      }
 
   auto after = fw::SqliteStore::Open(store(), nullptr);
   ASSERT_TRUE(after);

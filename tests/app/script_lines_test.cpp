@@ -52,7 +52,9 @@ TEST(ScriptLines, OutOfBoundLinesAndSeedsAreRefusedWithTheirPlace) {
     args.insert(args.end(), c.args.begin(), c.args.end());
     RunResult r = RunGame(args);
     EXPECT_EQ(r.status, c.status) << r.err;
-    if (!c.message.empty()) EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err.substr(0, 500);
+    if (!c.message.empty()) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err.substr(0, 500);
+    }
     // No message repeats a long line whole.
     EXPECT_LT(r.err.size(), 2000u) << r.err.substr(0, 500);
   }

@@ -48,7 +48,9 @@ TEST(SettingsLines, UnknownValuesAreRefusedWithTheirLineAndCommentsStayComments)
     args.insert(args.end(), c.args.begin(), c.args.end());
     RunResult r = RunGame(args);
     EXPECT_EQ(r.status, c.status) << r.err;
-    if (!c.message.empty()) EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    if (!c.message.empty()) {
+      EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
   }
 }
 
