@@ -6,23 +6,20 @@
 
 namespace LocalPlacement {
 
-namespace {
-fw::UiRect* PlacingRect(const fw::GameObject& object) {
-  fw::UiRect* rect = object.GetComponent<fw::UiRect>();
+fw::Ref<fw::UiRect> PlacingRect(const fw::GameObject& object) {
   const fw::Canvas* canvas = object.GetComponent<fw::Canvas>();
   if (canvas && canvas->mode == fw::CanvasMode::WorldSpace) return nullptr;
-  return rect;
+  return object.GetComponent<fw::UiRect>();
 }
-} // namespace
 
-glm::vec3 Get(const fw::GameObject& object) {
-  if (const fw::UiRect* rect = PlacingRect(object)) return {rect->anchoredPosition, 0.0f};
+glm::vec3 Get(const fw::GameObject& object, const fw::Ref<fw::UiRect>& rect) {
+  if (const fw::UiRect* r = rect.get()) return {r->anchoredPosition, 0.0f};
   return object.transform().localPosition();
 }
 
-void Set(fw::GameObject& object, const glm::vec3& position) {
-  if (fw::UiRect* rect = PlacingRect(object))
-    rect->anchoredPosition = glm::vec2(position);
+void Set(fw::GameObject& object, const fw::Ref<fw::UiRect>& rect, const glm::vec3& position) {
+  if (fw::UiRect* r = rect.get())
+    r->anchoredPosition = glm::vec2(position);
   else
     object.transform().SetLocalPosition(position);
 }

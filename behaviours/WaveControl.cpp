@@ -6,9 +6,12 @@
 
 #include <cmath>
 
-void WaveControl::Start() { firstPos = LocalPlacement::Get(gameObject()); }
+void WaveControl::Start() {
+  rect_ = LocalPlacement::PlacingRect(gameObject());
+  firstPos = LocalPlacement::Get(gameObject(), rect_);
+}
 
 void WaveControl::Update() {
   const float t = static_cast<float>(fw::Time::time());
-  LocalPlacement::Set(gameObject(), firstPos + direction * amplitude * (std::sin(t * speed) + 1.0f));
+  LocalPlacement::Set(gameObject(), rect_, firstPos + direction * amplitude * (std::sin(t * speed) + 1.0f));
 }

@@ -7,6 +7,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace fw {
+class UiRect;
+}
+
 class WaveControl : public fw::Behaviour<WaveControl> {
 public:
   glm::vec3 direction{0.0f};
@@ -16,4 +20,7 @@ public:
 
   void Start() override;
   void Update() override;
+
+private:
+  fw::Ref<fw::UiRect> rect_; // the placing rectangle, found at start (none: the transform places it)
 };

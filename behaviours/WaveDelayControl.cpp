@@ -7,7 +7,10 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
-void WaveDelayControl::Start() { firstPosition = LocalPlacement::Get(gameObject()); }
+void WaveDelayControl::Start() {
+  rect_ = LocalPlacement::PlacingRect(gameObject());
+  firstPosition = LocalPlacement::Get(gameObject(), rect_);
+}
 
 void WaveDelayControl::Update() {
   const float dt = fw::Time::deltaTime();
@@ -20,9 +23,9 @@ void WaveDelayControl::Update() {
     return;
   }
   const glm::vec3 goal = firstPosition + (isToTarget ? offsetPostion : glm::vec3(0.0f));
-  const glm::vec3 at = LocalPlacement::Get(gameObject());
+  const glm::vec3 at = LocalPlacement::Get(gameObject(), rect_);
   if (glm::distance(at, goal) >= kArrivalDistance) {
-    LocalPlacement::Set(gameObject(), at + (goal - at) * std::clamp(speed * dt, 0.0f, 1.0f));
+    LocalPlacement::Set(gameObject(), rect_, at + (goal - at) * std::clamp(speed * dt, 0.0f, 1.0f));
   } else {
     isActiveMove = false;
     nowTime = delayTime;

@@ -9,6 +9,10 @@
 
 #include <glm/vec3.hpp>
 
+namespace fw {
+class UiRect;
+}
+
 class WaveDelayControl : public fw::Behaviour<WaveDelayControl> {
 public:
   static constexpr float kArrivalDistance = 0.02f;
@@ -23,4 +27,7 @@ public:
 
   void Start() override;
   void Update() override;
+
+private:
+  fw::Ref<fw::UiRect> rect_; // the placing rectangle, found at start (none: the transform places it)
 };

@@ -11,10 +11,10 @@ void Evolution_Effect::Start() {
 }
 
 void Evolution_Effect::Update() {
-  const float dt = fw::Time::deltaTime();
-  timeEffect1 -= dt;
-  timeEffect2 -= dt;
-  if (timeEffect1 < 0.0f) {
+  // The parts change over once, on the frame the first phase runs out.
+  const bool firstPhase = timeEffect1 >= 0.0f;
+  timeEffect1 -= fw::Time::deltaTime();
+  if (firstPhase && timeEffect1 < 0.0f) {
     for (const fw::ObjectRef& r : {effect1, effect3})
       if (fw::GameObject* o = r.get()) o->SetActive(false);
     for (const fw::ObjectRef& r : {effect2, effect4})

@@ -6,7 +6,7 @@
 class Evolution_Effect : public fw::Behaviour<Evolution_Effect> {
 public:
   fw::ObjectRef effect1, effect2, effect3, effect4;
-  float timeEffect1 = 0.0f, timeEffect2 = 0.0f;
+  float timeEffect1 = 0.0f;  // what is left of the first phase
   void Start() override;
   void Update() override;
 };

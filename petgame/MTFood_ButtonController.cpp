@@ -1,11 +1,11 @@
 #include "petgame/MTFood_ButtonController.h"
 
+#include "channel/Fading.h"
 #include "petgame/MTFood_GameController.h"
 #include "petgame/MT_EvolutionTable.h"
 #include "petgame/MT_HouseAdvert.h"
 #include "petgame/MT_Motion.h"
 #include "petgame/MT_PetStore.h"
-#include "petgame/MT_SceneChange.h"
 #include "platform/input/Input.h"
 #include "platform/os/OpenAddress.h"
 #include "state/StaticWord.h"
@@ -14,7 +14,8 @@ void MTFood_ButtonController::Home() {
   mt::PlaySound(ClickSound);
   if (loading_) return;  // one scene change at a time
   loading_ = true;
-  StartRoutine(mt::LoadScene("Mutaria_Home"));
+  Fading& fading = Fading::Ensure(gameObject().engine());
+  fading.StartRoutine(fading.LoadScene("Mutaria_Home"));
 }
 
 void MTFood_ButtonController::UpgradeDNA() {

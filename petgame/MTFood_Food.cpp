@@ -16,7 +16,8 @@ void MTFood_Food::DeclareMessages(fw::MessageTableBuilder<MTFood_Food>& t) {
 }
 
 void MTFood_Food::Start() {
-  if (auto* p = gameObject().GetComponent<fw::SpriteRenderer>()) p->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
+  picture_ = gameObject().GetComponent<fw::SpriteRenderer>();
+  if (auto* p = picture_.get()) p->color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
   target = MTFood_GameController::RandomSpot();
   mt::FaceTowards(transform(), target);
 }
@@ -34,7 +35,7 @@ void MTFood_Food::Update() {
 
 void MTFood_Food::BornTransparnt() {
   if (isBornComplete) return;
-  auto* p = gameObject().GetComponent<fw::SpriteRenderer>();
+  auto* p = picture_.get();
   if (!p || mt::FadeColour(p->color, glm::vec4(1.0f), fw::Time::deltaTime())) isBornComplete = true;
 }
 

@@ -7,6 +7,10 @@
 #include "platform/core/Component.h"
 #include <glm/vec3.hpp>
 
+namespace fw {
+class SpriteRenderer;
+}
+
 class MTFood_Food : public fw::Behaviour<MTFood_Food> {
 public:
   fw::ClipId bite_Sound = 0, blood_Sound = 0, bite_robot_Sound = 0;  // bite_robot_Sound is not played
@@ -30,4 +34,5 @@ public:
 
 private:
   bool eaten_ = false;
+  fw::Ref<fw::SpriteRenderer> picture_;  // its picture, found at start
 };

@@ -1,10 +1,10 @@
 #include "petgame/MTHome_ButtonController.h"
 
 #include "channel/Constant.h"
+#include "channel/Fading.h"
 #include "petgame/MTHome_GameController.h"
 #include "petgame/MT_HouseAdvert.h"
 #include "petgame/MT_Motion.h"
-#include "petgame/MT_SceneChange.h"
 #include "platform/core/Engine.h"
 #include "platform/input/Input.h"
 
@@ -33,7 +33,8 @@ void MTHome_ButtonController::Hunt() {
   loading_ = true;
   if (MTHome_GameController::count % 3 == 0)
     if (fw::GameObject* host = interstitialHost.get()) host->SendMessage("ShowAdsOnFail");
-  StartRoutine(mt::LoadScene("Mutaria_Food"));
+  Fading& fading = Fading::Ensure(gameObject().engine());
+  fading.StartRoutine(fading.LoadScene("Mutaria_Food"));
 }
 
 void MTHome_ButtonController::MoreGames() {

@@ -39,8 +39,10 @@ void GamePlay_ButtonController::GameOver_MoreGame() {
 
 void GamePlay_ButtonController::GameOver_LeaderBoard() { RunnerSound::Play(clickSound); }
 
+void GamePlay_ButtonController::Start() { game_ = gameObject().GetComponent<GamePlay_GameController>(); }
+
 void GamePlay_ButtonController::Update() {
-  const auto* game = gameObject().GetComponent<GamePlay_GameController>();
+  const GamePlay_GameController* game = game_.get();
   if (!game || !game->isGameOver || game->isQuitGame || loading_) return;
   if (fw::Input::GetKeyDown("Space") || fw::Input::GetKeyDown("Enter") || fw::Input::GetKeyDown("J")) GameOver_Retry();
 }

@@ -13,6 +13,8 @@
 
 #include <string>
 
+class GamePlay_GameController;
+
 class GamePlay_ButtonController : public fw::Behaviour<GamePlay_ButtonController> {
 public:
   fw::ClipId clickSound = 0;
@@ -24,6 +26,7 @@ public:
   void GameOver_MoreGame();
   void GameOver_LeaderBoard();
 
+  void Start() override;
   void Update() override;
 
   static void DeclareMessages(fw::MessageTableBuilder<GamePlay_ButtonController>& t);
@@ -31,4 +34,5 @@ public:
 private:
   void Load(const std::string& scene);
   bool loading_ = false;
+  fw::Ref<GamePlay_GameController> game_; // the run's controller on the same object, found at start
 };

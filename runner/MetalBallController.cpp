@@ -12,8 +12,13 @@
 #include <algorithm>
 #include <cmath>
 
+void MetalBallController::Start() {
+  body_ = gameObject().GetComponent<fw::Rigidbody>();
+  sphere_ = gameObject().GetComponent<fw::SphereCollider>();
+}
+
 void MetalBallController::FixedUpdate() {
-  fw::Rigidbody* body = gameObject().GetComponent<fw::Rigidbody>();
+  fw::Rigidbody* body = body_.get();
   const float a = fw::Input::Tilt() * kTiltScale;
   if (body) {
     glm::vec3 v = body->velocity();
@@ -34,7 +39,7 @@ void MetalBallController::FixedUpdate() {
 float MetalBallController::ClearDistance(float distance, bool towardsLeft) const {
   // Three rays along the move, through the ball's middle and near its top and bottom, find the nearest solid
   // surface; the ball stops against it instead of being set down inside it.
-  const fw::SphereCollider* sphere = gameObject().GetComponent<fw::SphereCollider>();
+  const fw::SphereCollider* sphere = sphere_.get();
   if (!sphere) return distance;
   const glm::vec3 scale = transform().localScale();
   const float radius = sphere->radius * std::max({scale.x, scale.y, scale.z});

@@ -12,6 +12,11 @@
 #include "platform/core/Component.h"
 #include "platform/core/Ref.h"
 
+namespace fw {
+class Rigidbody;
+class SphereCollider;
+} // namespace fw
+
 class MetalBallController : public fw::Behaviour<MetalBallController> {
 public:
   fw::ClipId getBallSound = 0;
@@ -30,6 +35,7 @@ public:
   // Gap kept to a surface the steering stops at.
   static constexpr float kSkin = 0.005f;
 
+  void Start() override;
   void FixedUpdate() override;
   void OnCollisionEnter(fw::GameObject& other) override;
   void OnTriggerEnter(fw::GameObject& other) override;
@@ -37,4 +43,7 @@ public:
 private:
   // How far of `distance` the ball can move to its right (or left) before it would touch a solid surface.
   float ClearDistance(float distance, bool towardsLeft) const;
+  // The ball's body and collider, found at start.
+  fw::Ref<fw::Rigidbody> body_;
+  fw::Ref<fw::SphereCollider> sphere_;
 };

@@ -28,8 +28,7 @@ while form<3:
     d=run(L)
     home=d['pet']['homeCount']
     L+=["click Hunt","wait 2.5"]
-    need=(evolve_cost(form)-int(d['pet']['nowDNA']))*1  # DNA to feed (cost per feed = form+1 -> total = remaining)
-    level=None
+    need=evolve_cost(form)-int(d['pet']['nowDNA'])  # DNA to feed (cost per feed = form+1 -> total = remaining)
     if home%3==0:
         L+=["click MoreDNA"]
     while True:
@@ -39,11 +38,9 @@ while form<3:
         L+=["tap NormalFood"]*n+["tap SpecialFood"]*s
         d=run(L); p=d['pet']
         total=p['totalDNA']
-        want=need+(prices[level] if level<form else 0)
         if level<form and total>=prices[level]:
             L+=["click Upgrade","wait 0.5"]
             d=run(L); p=d['pet']; total=p['totalDNA']; level=p['farmLevel']
-            want=need
         if total>=need and level>=form: break
         L+=["wait 100"]
     L+=["click Home","wait 2"]

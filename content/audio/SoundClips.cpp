@@ -14,12 +14,6 @@
 static_assert(sizeof(kBuiltSoundFacts) / sizeof(kBuiltSoundFacts[0]) == kSoundNameCount,
               "the build's sound table lists every sound");
 
-namespace {
-std::span<const uint8_t> BytesOf(const fw::ClipData& clip) {
-  return {reinterpret_cast<const uint8_t*>(clip.samples.data()), clip.samples.size() * sizeof(float)};
-}
-} // namespace
-
 fw::ClipData LoadOrMakeSound(SoundName name) {
   const SoundFacts& facts = FactsOf(name);
   fw::ClipData clip;
@@ -30,7 +24,7 @@ fw::ClipData LoadOrMakeSound(SoundName name) {
     return clip;
   }
   clip = SynthesizeSound(name);
-  if (clip.sampleRate == facts.sampleRate && HashSamples(clip) == facts.hash) fw::AssetCache::Write("sounds", facts.hash, BytesOf(clip));
+  if (clip.sampleRate == facts.sampleRate && HashSamples(clip) == facts.hash) fw::AssetCache::Write("sounds", facts.hash, SampleBytes(clip));
   return clip;
 }
 

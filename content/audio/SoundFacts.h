@@ -6,6 +6,7 @@
 #include "platform/audio/ClipData.h"
 
 #include <cstdint>
+#include <span>
 
 struct SoundFacts {
   uint64_t sampleCount = 0;
@@ -14,5 +15,7 @@ struct SoundFacts {
   double Seconds() const { return sampleRate > 0 ? double(sampleCount) / sampleRate : 0.0; }
 };
 
+// The bytes of the clip's samples, as the sound cache stores them.
+std::span<const uint8_t> SampleBytes(const fw::ClipData& clip);
 // The hash of the samples' bytes (the sound cache's key): two clips of one rate with the same hash are the same.
 uint64_t HashSamples(const fw::ClipData& clip);

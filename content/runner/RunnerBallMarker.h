@@ -7,6 +7,11 @@
 #include "platform/core/Ref.h"
 #include "platform/ui/Text.h"
 
+namespace fw {
+class Camera;
+class UiRect;
+} // namespace fw
+
 namespace content::runner {
 
 class RunnerBallMarker : public fw::Behaviour<RunnerBallMarker> {
@@ -17,7 +22,13 @@ public:
   fw::Ref<fw::Text> label;
   float visibleBelow = 6.4f; // how far under the view's centre the ball is still seen (the shaft's plane)
 
+  void Start() override;
   void LateUpdate() override;
+
+private:
+  // The view's camera and the widget's rectangle, found at start.
+  fw::Ref<fw::Camera> camera_;
+  fw::Ref<fw::UiRect> rect_;
 };
 
 } // namespace content::runner

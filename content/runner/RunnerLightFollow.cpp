@@ -5,8 +5,10 @@
 
 namespace content::runner {
 
+void RunnerLightFollow::Start() { light_ = gameObject().GetComponent<fw::SceneLighting>(); }
+
 void RunnerLightFollow::LateUpdate() {
-  fw::SceneLighting* light = gameObject().GetComponent<fw::SceneLighting>();
+  fw::SceneLighting* light = light_.get();
   const fw::GameObject* camera = view.get();
   if (light && camera) light->sun.shadowCenter = camera->transform().position() + offset;
 }

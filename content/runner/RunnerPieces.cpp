@@ -90,6 +90,15 @@ std::shared_ptr<const fw::MeshData> ItemMesh() {
   return mesh;
 }
 
+// A template whose copies play `def` as soon as they are made.
+fw::GameObject& EffectTemplate(fw::Engine& e, const std::string& name, fw::ParticleDef def) {
+  fw::GameObject& t = e.CreateTemplate(name);
+  fw::ParticleEmitter& p = t.AddComponent<fw::ParticleEmitter>();
+  p.def = std::move(def);
+  p.playOnStart = true;
+  return t;
+}
+
 } // namespace
 
 const std::vector<PieceDef>& PieceDefs() {
@@ -240,20 +249,10 @@ void DressBall(fw::Engine& e, fw::GameObject& ball) {
   g.material.castShadows = false;
 }
 
-fw::GameObject& BuildHitSparkTemplate(fw::Engine& e) {
-  fw::GameObject& t = e.CreateTemplate("HitSpark");
-  fw::ParticleEmitter& p = t.AddComponent<fw::ParticleEmitter>();
-  p.def = fw::ParticlePresets::Sparks();
-  p.playOnStart = true;
-  return t;
-}
+fw::GameObject& BuildHitSparkTemplate(fw::Engine& e) { return EffectTemplate(e, "HitSpark", fw::ParticlePresets::Sparks()); }
 
 fw::GameObject& BuildDeadEffectTemplate(fw::Engine& e) {
-  fw::GameObject& t = e.CreateTemplate("DeadEffect");
-  fw::ParticleEmitter& p = t.AddComponent<fw::ParticleEmitter>();
-  p.def = fw::ParticlePresets::Explosion();
-  p.playOnStart = true;
-  return t;
+  return EffectTemplate(e, "DeadEffect", fw::ParticlePresets::Explosion());
 }
 
 } // namespace content::runner

@@ -128,18 +128,16 @@ fw::GameObject& Station(fw::Engine& e, const std::string& name, const std::strin
   fw::GameObject& plate = Shape(e, "Plate", &o, vec3(0.0f, -1.45f, 0.4f),
                                 Shared(fw::MeshBuilder::Box(vec3(3.8f, 0.12f, 1.2f), vec4(0.55f, 0.47f, 0.36f, 1.0f))));
   plate.GetComponent<fw::MeshRenderer>()->material.castShadows = false;
-  fw::GameObject& caption = e.CreateObject("Name", &o);
-  caption.transform().SetLocalPosition(vec3(0.0f, -1.85f, 0.0f));
-  fw::WorldLabel& label = caption.AddComponent<fw::WorldLabel>();
-  label.text = name;
-  label.size = 20.0f;
-  label.colour = kit::kGold;
-  fw::GameObject& hint = e.CreateObject("Note", &o);
-  hint.transform().SetLocalPosition(vec3(0.0f, -2.35f, 0.0f));
-  fw::WorldLabel& small = hint.AddComponent<fw::WorldLabel>();
-  small.text = note;
-  small.size = 15.0f;
-  small.colour = kit::kCream;
+  auto line = [&](const char* lineName, const std::string& text, float y, float size, vec4 colour) {
+    fw::GameObject& l = e.CreateObject(lineName, &o);
+    l.transform().SetLocalPosition(vec3(0.0f, y, 0.0f));
+    fw::WorldLabel& label = l.AddComponent<fw::WorldLabel>();
+    label.text = text;
+    label.size = size;
+    label.colour = colour;
+  };
+  line("Name", name, -1.85f, 20.0f, kit::kGold);
+  line("Note", note, -2.35f, 15.0f, kit::kCream);
   return o;
 }
 

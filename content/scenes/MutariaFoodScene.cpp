@@ -13,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/ui/UiRect.h"
 #include "platform/view/SpriteRenderer.h"
 #include "platform/view/WorldLabel.h"
 
@@ -21,7 +20,6 @@ namespace content {
 
 namespace {
 namespace kit = content::ui;
-using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 } // namespace

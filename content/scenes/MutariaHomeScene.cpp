@@ -26,7 +26,6 @@ namespace content {
 namespace {
 
 namespace kit = content::ui;
-using glm::vec2;
 using glm::vec3;
 using glm::vec4;
 

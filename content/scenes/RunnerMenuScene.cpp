@@ -60,7 +60,7 @@ void BuildRunnerMenuScene(fw::Engine& e) {
   tap.AddComponent<r::RunnerBlink>().label = tapText;
 
   fw::GameObject& best = u::Node(e, canvas, "BestScore", {0.5f, 1.0f}, {520.0f, 60.0f}, {0.0f, -170.0f});
-  u::Picture(best, "panel_dark", vec4(0.08f, 0.06f, 0.12f, 0.85f)).raycastTarget = false;
+  u::Picture(best, "panel_dark", r::kBoxTint).raycastTarget = false;
   u::Label(e, u::Fill(e, best, "Text", 4.0f),
            "BEST SCORE : " + std::to_string(fw::Store().GetInt(GamePlay_GameController::kBestScoreKey, 0)), 34.0f,
            r::kNeonCyan);

@@ -176,14 +176,14 @@ void BuildRunnerPlayScene(fw::Engine& e) {
   fw::GameObject& playing = u::Fill(e, canvas, "Playing");
   playing.AddComponent<fw::PanelAnimation>().style = fw::PanelAnimationStyle::SlideFromTop;
   fw::GameObject& scoreBox = u::Node(e, playing, "ScoreBox", {0.0f, 0.0f}, {320.0f, 70.0f}, {24.0f, 24.0f});
-  u::Picture(scoreBox, "panel_dark", vec4(0.08f, 0.06f, 0.12f, 0.85f)).raycastTarget = false;
+  u::Picture(scoreBox, "panel_dark", r::kBoxTint).raycastTarget = false;
   game.Score_Show = u::Label(e, u::Fill(e, scoreBox, "Score_Show", 4.0f), "SCORE : 0", 40.0f, r::kNeonYellow);
   u::Label(e, u::Node(e, playing, "Hint", {1.0f, 0.0f}, {360.0f, 64.0f}, {-24.0f, 28.0f}),
            "Steer: A / D, arrows, mouse, gamepad\nESC: quit", 19.0f, vec4(1.0f, 1.0f, 1.0f, 0.75f),
            fw::TextAnchor::UpperRight);
   // The ball's marker at the bottom edge, for while it has fallen ahead of the view.
   fw::GameObject& marker = u::Node(e, playing, "BallMarker", {0.5f, 1.0f}, {120.0f, 76.0f}, {0.0f, -8.0f});
-  u::Picture(marker, "panel_dark", vec4(0.08f, 0.06f, 0.12f, 0.85f)).raycastTarget = false;
+  u::Picture(marker, "panel_dark", r::kBoxTint).raycastTarget = false;
   u::Label(e, u::Node(e, marker, "Arrow", {0.5f, 1.0f}, {120.0f, 36.0f}, {0.0f, -4.0f}), "▼", 30.0f, r::kNeonYellow);
   r::RunnerBallMarker& follow = playing.AddComponent<r::RunnerBallMarker>();
   follow.label = u::Label(e, u::Node(e, marker, "Depth", {0.5f, 0.0f}, {120.0f, 36.0f}, {0.0f, 4.0f}), "0 m", 24.0f, u::kCream);

@@ -13,6 +13,13 @@ class MutariaFood : public PetScene {
 protected:
   int OnScreen() { return Farm().FoodsOnScreen(); }
   int Counted() { return Farm().countFood + Farm().countSpecialFood; }
+  // Opens the farm with the foods counted just now, so that none grew while the player was away.
+  void OpenFarm(int foods, int specials) {
+    store.SetInt("countFood", foods);
+    store.SetInt("countSpecialFood", specials);
+    store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
+    Open("Mutaria_Food");
+  }
   void Tap(const std::string& name) {
     for (MTFood_Food* f : engine.FindObjectsOfType<MTFood_Food>())
       if (f->gameObject().name == name && !f->eaten()) return fw::Physics::SendTap(f->gameObject());
@@ -66,10 +73,7 @@ TEST_F(MutariaFood, AFoodIsBornEveryFiveSecondsAndFadesIn) {
 TEST_F(MutariaFood, FoodValuesAtTheTopOfTheFarmAndOfThePet) {
   store.SetInt("NowAlien", 12);
   store.SetInt("NowFarnLevel", 11);
-  store.SetInt("countFood", 1);
-  store.SetInt("countSpecialFood", 1);
-  store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
-  Open("Mutaria_Food");
+  OpenFarm(1, 1);
   EXPECT_EQ(engine.FindObjectOfType<MTFood_Food>()->gameObject().GetComponent<fw::SpriteRenderer>()->sprite,
             "pet_food_11");
   Tap("SpecialFood");
@@ -88,9 +92,7 @@ TEST_F(MutariaFood, FoodValuesAtTheTopOfTheFarmAndOfThePet) {
 }
 
 TEST_F(MutariaFood, APressOnTheScreenEatsTheFoodUnderIt) {
-  store.SetInt("countFood", 1);
-  store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
-  Open("Mutaria_Food");
+  OpenFarm(1, 0);
   const glm::vec2 screen(1280.0f, 720.0f);
   fw::Camera* camera = fw::Camera::main();
   ASSERT_NE(camera, nullptr);
@@ -122,10 +124,7 @@ TEST_F(MutariaFood, AnUpgradeChargesItsPriceAndTurnsTheOrdinaryFoods) {
   store.SetInt("NowAlien", 3);
   store.SetInt("NowFarnLevel", 2);
   store.SetInt("TotalDNA", 105);
-  store.SetInt("countFood", 4);
-  store.SetInt("countSpecialFood", 1);
-  store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
-  Open("Mutaria_Food");
+  OpenFarm(4, 1);
   EXPECT_FALSE(Farm().UpgradeButtonGrey());
   EXPECT_EQ(Farm().UpgradeButton.get()->color, glm::vec4(1.0f, 96.0f / 255.0f, 96.0f / 255.0f, 1.0f));
   EXPECT_EQ(Farm().upgradeValue, 105);
@@ -180,10 +179,7 @@ TEST_F(MutariaFood, TheJackpotComesWithEveryThirdHomeVisitAndWaitsUntilTaken) {
 }
 
 TEST_F(MutariaFood, APauseAndResumeKeepsTheScreenEqualToTheCounters) {
-  store.SetInt("countFood", 6);
-  store.SetInt("countSpecialFood", 1);
-  store.SetString("MyDate", Stamp(std::chrono::seconds(0)));
-  Open("Mutaria_Food");
+  OpenFarm(6, 1);
   EXPECT_EQ(OnScreen(), 7);
   engine.SendApplicationPause(true);
   now += std::chrono::seconds(52);

@@ -10,9 +10,10 @@ store() { # FILE KEY KIND VALUE ...
   f=$1; shift
   while [ $# -ge 3 ]; do "$exe" store set "$1" "$2" "$3" --store "$f" >/dev/null; shift 3; done
 }
-run() { # STORE SCENE SCRIPT-TEXT
+run() { # STORE SCENE SCRIPT-TEXT [MORE-OPTIONS...]
   printf '%b' "$3" > "$tmp/script.txt"
-  xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --store "$1" --scene "$2" --seed 5 --script "$tmp/script.txt" \
+  db=$1 scene=$2; shift 3
+  xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --store "$db" --scene "$scene" --seed 5 --script "$tmp/script.txt" "$@" \
     2>&1 | grep -v "no sound device\|Platform not supported" || true
 }
 here=$(pwd)
@@ -31,6 +32,5 @@ run "$tmp/d.db" Mutaria_Food "frames 10\nwait 2\nscreenshot $here/pet-farm-level
 
 printf 'ads.interstitial = house\n' > "$tmp/house.conf"
 store "$tmp/e.db" FirstPlay int 1
-printf 'frames 5\nclick Hunt\nwait 1\nclick Home\nwait 1\nclick Hunt\nwait 1\nclick Home\nwait 1\nclick Hunt\nwait 1.5\nscreenshot %s/pet-house-advert.png\nquit\n' "$here" > "$tmp/ad.txt"
-xvfb-run -a -s "-screen 0 1280x720x24" "$exe" --store "$tmp/e.db" --scene Mutaria_Home --seed 5 --settings "$tmp/house.conf" \
-  --script "$tmp/ad.txt" 2>&1 | grep -v "no sound device\|Platform not supported" || true
+run "$tmp/e.db" Mutaria_Home "frames 5\nclick Hunt\nwait 1\nclick Home\nwait 1\nclick Hunt\nwait 1\nclick Home\nwait 1\nclick Hunt\nwait 1.5\nscreenshot $here/pet-house-advert.png\nquit\n" \
+  --settings "$tmp/house.conf"
