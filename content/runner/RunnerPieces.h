@@ -28,13 +28,13 @@ inline constexpr float kBallRadius = 0.3f;
 
 // One kind of piece, as data: segments are [x0, x1] along the shaft.
 struct PieceDef {
-  std::string name;
-  std::vector<glm::vec2> floors;  // solid floor segments
-  std::vector<glm::vec2> spikes;  // deadly spikes standing on the floor over these spans
-  std::vector<glm::vec2> lava;    // deadly lava set into the floor over these spans
-  std::vector<glm::vec3> ledges;  // x0, x1, y of a thin ledge above the floor
-  std::vector<glm::vec2> bumpers; // round pegs (x, y)
-  std::vector<glm::vec2> items;   // collectable items (x, y)
+  std::string name{};
+  std::vector<glm::vec2> floors{};  // solid floor segments
+  std::vector<glm::vec2> spikes{};  // deadly spikes standing on the floor over these spans
+  std::vector<glm::vec2> lava{};    // deadly lava set into the floor over these spans
+  std::vector<glm::vec3> ledges{};  // x0, x1, y of a thin ledge above the floor
+  std::vector<glm::vec2> bumpers{}; // round pegs (x, y)
+  std::vector<glm::vec2> items{};   // collectable items (x, y)
 };
 
 // The pieces the generator draws from (ten kinds).
