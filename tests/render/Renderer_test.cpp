@@ -81,6 +81,17 @@ protected:
     return s ? glm::vec2(*s) : glm::vec2(0.0f);
   }
 
+  // A frame of one camera five metres in front of the origin, looking at it over a black background.
+  static fw::RenderFrame FacingOriginFrame() {
+    fw::RenderFrame frame;
+    fw::CameraView cam;
+    cam.clear = fw::ClearMode::Colour;
+    cam.clearColour = {0, 0, 0, 1};
+    cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
+    frame.cameras = {cam};
+    return frame;
+  }
+
   // The demo's light over a flat 30 m receiver that casts nothing, seen from high above; the demo's own draws
   // are left out. `flat` gets the receiver's mesh, for the test to destroy.
   static fw::RenderFrame FlatGroundFrame(fenwold_demo::DemoScene& scene, fw::MeshId* flat) {
@@ -575,12 +586,7 @@ TEST_F(RendererTest, InterfaceQuadsShownTexelForPixelStaySharp) {
 }
 
 TEST_F(RendererTest, DestroyedIdsDrawNothingEvenWhenTheirSlotIsReused) {
-  fw::RenderFrame frame;
-  fw::CameraView cam;
-  cam.clear = fw::ClearMode::Colour;
-  cam.clearColour = {0, 0, 0, 1};
-  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
-  frame.cameras = {cam};
+  fw::RenderFrame frame = FacingOriginFrame();
   fw::DrawItem item;
   item.mesh = renderer_->CreateMesh(fw::MeshBuilder::Box(glm::vec3(2.0f)));
   item.material.unlit = true;
@@ -750,12 +756,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
 // A scrolling surface: the material's texture offset moves the picture across the mesh, wrapping round a
 // repeating texture, and only its fraction counts (a clock-driven offset grows without bound).
 TEST_F(RendererTest, ATextureOffsetScrollsTheTextureAndWrapsRound) {
-  fw::RenderFrame frame;
-  fw::CameraView cam;
-  cam.clear = fw::ClearMode::Colour;
-  cam.clearColour = {0, 0, 0, 1};
-  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
-  frame.cameras = {cam};
+  fw::RenderFrame frame = FacingOriginFrame();
   const std::vector<uint8_t> halves{255, 0, 0, 255, 0, 255, 0, 255}; // a red texel, a green texel
   fw::TextureDef def;
   def.linear = false;
