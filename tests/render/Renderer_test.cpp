@@ -81,6 +81,13 @@ protected:
     return s ? glm::vec2(*s) : glm::vec2(0.0f);
   }
 
+  // How many channels of two pictures of one size differ by more than `tolerance`.
+  static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int tolerance) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += std::abs(int(a[i]) - int(b[i])) > tolerance;
+    return differing;
+  }
+
   // A frame of one camera five metres in front of the origin, looking at it over a black background.
   static fw::RenderFrame FacingOriginFrame() {
     fw::RenderFrame frame;
@@ -744,10 +751,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
     Draw(frame);
     EXPECT_EQ(renderer_->Stats().interfaceOccluders, 2) << "the panel's wide and tall parts";
     EXPECT_GT(renderer_->Stats().culled, culled) << "the crate, wholly under the panel, is left out";
-    int differing = 0;
-    for (size_t i = 0; i < pixels_.size(); ++i)
-      if (std::abs(int(pixels_[i]) - int(reference[i])) > 1) ++differing;
-    EXPECT_EQ(differing, 0) << "at world scale " << worldScale;
+    EXPECT_EQ(Differing(pixels_, reference, 1), 0u) << "at world scale " << worldScale;
   }
   renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
   renderer_->DestroyTexture(panelTexture);
@@ -814,8 +818,6 @@ TEST_F(RendererTest, AVariantBuiltDuringAFrameDrawsItLikeTheNextFrame) {
   };
   const std::vector<uint8_t> first = picture(), second = picture();
   ASSERT_EQ(first.size(), second.size());
-  size_t differing = 0;
-  for (size_t i = 0; i < first.size(); ++i) differing += std::abs(int(first[i]) - int(second[i])) > 2;
-  EXPECT_EQ(differing, 0u) << "the first frame's lit draws differ from the second's";
+  EXPECT_EQ(Differing(first, second, 2), 0u) << "the first frame's lit draws differ from the second's";
   EXPECT_GT(fresh->Stats().triangles, 1000);
 }
