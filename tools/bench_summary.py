@@ -46,20 +46,22 @@ def main():
         verdict = "-" if holds is None else ("yes" if holds(value) else "NO")
         rows.append((figure, text, goal_text, verdict))
 
+    def detail(figure, text, *values):
+        """A reported line of several figures at once, shown only when all of them were measured."""
+        if None not in values:
+            rows.append((figure, text.format(*values), "reported", "-"))
+
     def frames(bench, label, name):
         ratio, p99, mean, empty = (get(bench, k) for k in ("ratio", f"{label}_p99_ms", f"{label}_ms", "empty_ms"))
         row(f"{name} frame / empty frame", ratio, "x", "reported", None)
-        if mean is not None and empty is not None:
-            rows.append((f"  {name} mean, p99 / empty (ms)",
-                         f"{mean:.1f}, {p99:.1f} / {empty:.1f}", "reported", "-"))
+        detail(f"  {name} mean, p99 / empty (ms)", "{:.1f}, {:.1f} / {:.1f}", mean, p99, empty)
 
     frames("BM_BattleFrames", "battle", "battle")
     frames("BM_HomeFrames", "home", "Home")
     frames("BM_SceneFrames", "showcase", "showcase")
     row("first Home frame / empty window", get("BM_StartUp", "home_ratio"), "x", "<= 2", lambda v: v <= 2.0)
-    shown, empty = get("BM_StartUp", "home_first_frame_ms"), get("BM_StartUp", "empty_window_ms")
-    if shown is not None and empty is not None:
-        rows.append(("  first Home frame / empty window (ms)", f"{shown:.1f} / {empty:.1f}", "reported", "-"))
+    detail("  first Home frame / empty window (ms)", "{:.1f} / {:.1f}", get("BM_StartUp", "home_first_frame_ms"),
+           get("BM_StartUp", "empty_window_ms"))
     row("  whole runs, teardown included", get("BM_StartUp", "home_whole_ratio"), "x", "reported", None)
     row("headless start / empty window", get("BM_StartUp", "headless_ratio"), "x", "<= 1", lambda v: v <= 1.0)
     row("Home -> battle, longest frame (first)", get("BM_SceneChanges", "to_battle_first_longest_ms"), " ms",
@@ -70,11 +72,8 @@ def main():
         lambda v: v <= 100.0)
     row("headless frame's own / Bullet + Detour", get("BM_MissionPlaysHeadless", "own_ratio"), "x", "<= 0.5",
         lambda v: v <= 0.5)
-    own, rays = get("BM_MissionPlaysHeadless", "own_s"), get("BM_MissionPlaysHeadless", "own_bullet_rays_s")
-    libs = [get("BM_MissionPlaysHeadless", k) for k in ("bullet_s", "detour_s")]
-    if own is not None and rays is not None and None not in libs:
-        rows.append(("  own s (Bullet rays in it) / Bullet, Detour s",
-                     f"{own:.3f} ({rays:.3f}) / {libs[0]:.3f}, {libs[1]:.3f}", "reported", "-"))
+    detail("  own s (Bullet rays in it) / Bullet, Detour s", "{:.3f} ({:.3f}) / {:.3f}, {:.3f}",
+           *(get("BM_MissionPlaysHeadless", k) for k in ("own_s", "own_bullet_rays_s", "bullet_s", "detour_s")))
     row("  headless game s per wall s", get("BM_MissionPlaysHeadless", "game_s_per_wall_s"), "", "reported", None)
     row("200 / 11 opponents, one step", get("BM_BattleStep", "ratio"), "x", "<= 25", lambda v: v <= 25.0)
     store, raw = get("StoreSetFloat", "median_real_time"), get("RawSqliteSetFloat", "median_real_time")

@@ -3,8 +3,7 @@
 // fixed step of the player's side (movement with its forward and ground rays, the status's regeneration and
 // energy) on the loaded battle.
 // Run under a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the 2-core target machine.
-#include "FrameTimes.h"
-#include "tests/support/SceneFrameRig.h"
+#include "bench/support/FramesAgainstEmpty.h"
 
 #include "battle/opponents/DinoPlay_MissionDetailController.h"
 #include "battle/player/DinoPlay_CharacterController.h"
@@ -16,12 +15,10 @@
 #include "platform/input/Input.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/store/MemoryStore.h"
-#include "platform/view/Camera.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
-#include <string>
 
 namespace {
 
@@ -34,74 +31,46 @@ double ProcessCpuSeconds() {
          1e-6 * static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec);
 }
 
-constexpr int kFramesPerBlock = 120;
-
 // Past the mission briefing (it pauses the battle until closed) and into the fight: the first wave is out.
 void StartTheFight(SceneFrameRig& rig) {
   for (int i = 0; i < 60; ++i) rig.Frame();
   if (auto* briefing = rig.engine().FindObjectOfType<DinoPlay_MissionDetailController>()) briefing->CloseButton();
   for (int i = 0; i < 160; ++i) rig.Frame();
 }
-constexpr int kBlocks = 10; // five of each, alternating
 
-// The battle and the empty frame in alternating blocks on one rig (one engine and one GL context per
-// process), so machine load affects both alike; the scene changes between blocks are not timed.
+// The battle and the empty frame in alternating blocks on one rig (one engine and one GL context per process).
 void BM_BattleFrames(benchmark::State& state) {
-  fw::Engine::RegisterScene("BenchEmpty", [](fw::Engine& e) {
-    fw::Camera& c = e.CreateObject("Camera").AddComponent<fw::Camera>();
-    c.clear = fw::ClearMode::Colour;
-  });
-  SceneFrameRig rig;
-  std::string error;
-  if (!rig.Open("BenchEmpty", &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
   // The dinosaur walks in circles, so the view, the shadows and the mini-map change every frame.
   fw::Input::SetScriptStick({1.0f, 0.3f});
-  FrameTimes times[2]; // [0] empty, [1] the battle
   double cpu[2] = {0.0, 0.0};
   // What the battle hands the rasteriser a frame: triangles of the views' passes, draw calls of every pass.
   double triangles = 0.0, draws = 0.0;
-  int phase = 0, inBlock = 0;
-  for (auto _ : state) {
-    if (inBlock == kFramesPerBlock) {
-      state.PauseTiming();
-      phase = 1 - phase;
-      inBlock = 0;
-      if (phase == 1) fw::Random::Seed(1); // the same opponents in every block
-      if (!rig.Load(phase == 0 ? "BenchEmpty" : "Fenwold_Play_1", &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-      }
-      if (phase == 1) StartTheFight(rig);
-      state.ResumeTiming();
-    }
+  const auto load = [](SceneFrameRig& rig, std::string* error) {
+    fw::Random::Seed(1); // the same opponents in every block
+    if (!rig.Load("Fenwold_Play_1", error)) return false;
+    StartTheFight(rig);
+    return true;
+  };
+  const auto draw = [&](SceneFrameRig& rig, int phase) {
     const double c0 = ProcessCpuSeconds();
     rig.Frame();
-    times[phase].Add(rig.ShownFrameMs());
     cpu[phase] += ProcessCpuSeconds() - c0;
     if (phase == 1) {
       triangles += rig.renderer().Stats().triangles;
       draws += rig.renderer().Stats().drawCalls;
     }
-    ++inBlock;
-  }
+  };
+  const auto times = bench::TimeAgainstEmpty(state, "battle", load, draw);
   fw::Input::SetScriptStick({0.0f, 0.0f});
-  if (times[0].Empty() || times[1].Empty()) {
-    state.SkipWithError("too few frames to time both scenes");
-    return;
-  }
-  state.counters["empty_ms"] = times[0].MeanMs();
-  times[1].Report(state, "battle");
-  state.counters["ratio"] = times[1].MeanMs() / times[0].MeanMs();
-  state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / static_cast<double>(times[0].Count());
-  state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / static_cast<double>(times[1].Count());
-  state.counters["battle_triangles"] = triangles / static_cast<double>(times[1].Count());
-  state.counters["battle_draws"] = draws / static_cast<double>(times[1].Count());
+  if (!times) return;
+  const auto frames = [&](int phase) { return static_cast<double>((*times)[phase].Count()); };
+  state.counters["empty_cpu_ms"] = 1e3 * cpu[0] / frames(0);
+  state.counters["battle_cpu_ms"] = 1e3 * cpu[1] / frames(1);
+  state.counters["battle_triangles"] = triangles / frames(1);
+  state.counters["battle_draws"] = draws / frames(1);
 }
 // Reported against the empty frame of the same run (ratio, and battle_p99_ms for the slow frames).
-BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
+BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(bench::kFramesAgainstEmpty);
 
 // One physics step's worth of the player's own hooks, without drawing.
 void BM_PlayerFixedStep(benchmark::State& state) {

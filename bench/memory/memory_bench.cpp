@@ -33,21 +33,6 @@ struct Run {
 
 constexpr double kMb = 1024.0 * 1024.0;
 
-Run RunProgram(std::vector<std::string> args, const std::string& out);
-
-Run RunGame(const std::filesystem::path& dir, std::vector<std::string> args, const std::string& script) {
-  const std::string scriptFile = (dir / "script.txt").string(), out = (dir / "out.txt").string();
-  std::ofstream(scriptFile) << script;
-  std::filesystem::remove(dir / "progress.db");
-  args.insert(args.begin(), FENWOLD_EXE);
-  for (const std::string& a : {std::string("--store"), (dir / "progress.db").string(), std::string("--seed"),
-                               std::string("11"), std::string("--script"), scriptFile})
-    args.push_back(a);
-  Run run = RunProgram(args, out);
-  run.ok = run.ok && !run.dumps.empty() && !run.dumps.back().is_discarded();
-  return run;
-}
-
 // Runs `args`, its standard output to the file `out`; the peak resident set and the dump lines it printed.
 Run RunProgram(std::vector<std::string> args, const std::string& out) {
   Run run;
@@ -70,6 +55,20 @@ Run RunProgram(std::vector<std::string> args, const std::string& out) {
   for (std::string line; std::getline(lines, line);)
     if (!line.empty() && line[0] == '{') run.dumps.push_back(nlohmann::json::parse(line, nullptr, false));
   run.ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  return run;
+}
+
+// The game from a fresh profile in `dir`, with a fixed seed, playing `script` after `args`.
+Run RunGame(const std::filesystem::path& dir, std::vector<std::string> args, const std::string& script) {
+  const std::string scriptFile = (dir / "script.txt").string(), out = (dir / "out.txt").string();
+  std::ofstream(scriptFile) << script;
+  std::filesystem::remove(dir / "progress.db");
+  args.insert(args.begin(), FENWOLD_EXE);
+  for (const std::string& a : {std::string("--store"), (dir / "progress.db").string(), std::string("--seed"),
+                               std::string("11"), std::string("--script"), scriptFile})
+    args.push_back(a);
+  Run run = RunProgram(args, out);
+  run.ok = run.ok && !run.dumps.empty() && !run.dumps.back().is_discarded();
   return run;
 }
 

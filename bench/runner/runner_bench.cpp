@@ -3,8 +3,7 @@
 // headless run's pace in game seconds per wall second, with the ball kept falling at the view's pace so the
 // generator and the remover work all along (the run's speed climbs to its cap).
 // The frame benchmark needs a display; with Mesa's llvmpipe set LP_NUM_THREADS=2 to match the target machine.
-#include "bench/app/FrameTimes.h"
-#include "tests/support/SceneFrameRig.h"
+#include "bench/support/FramesAgainstEmpty.h"
 
 #include "content/Scenes.h"
 #include "platform/core/Engine.h"
@@ -14,7 +13,6 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/store/MemoryStore.h"
 #include "platform/ui/UiSystem.h"
-#include "platform/view/Camera.h"
 #include "runner/GamePlay_GameController.h"
 #include "runner/MetalBallController.h"
 #include "runner/MyCameraMove.h"
@@ -25,42 +23,10 @@
 
 namespace {
 
-constexpr int kFramesPerBlock = 120;
-constexpr int kBlocks = 10;
-
 void BM_RunnerPlayFrames(benchmark::State& state) {
-  fw::Engine::RegisterScene("BenchEmpty", [](fw::Engine& e) {
-    fw::Camera& c = e.CreateObject("Camera").AddComponent<fw::Camera>();
-    c.clear = fw::ClearMode::Colour;
-  });
-  SceneFrameRig rig;
-  std::string error;
-  if (!rig.Open("BenchEmpty", &error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
-  FrameTimes times[2]; // [0] empty, [1] play
-  int phase = 0, inBlock = 0;
-  for (auto _ : state) {
-    if (inBlock == kFramesPerBlock) {
-      state.PauseTiming();
-      phase = 1 - phase;
-      inBlock = 0;
-      if (!rig.Load(phase == 0 ? "BenchEmpty" : "Runner_Play", &error)) {
-        state.SkipWithError(error.c_str());
-        return;
-      }
-      state.ResumeTiming();
-    }
-    rig.Frame();
-    times[phase].Add(rig.ShownFrameMs());
-    ++inBlock;
-  }
-  state.counters["empty_ms"] = times[0].MeanMs();
-  times[1].Report(state, "play");
-  state.counters["ratio"] = times[1].MeanMs() / times[0].MeanMs();
+  bench::TimeAgainstEmpty(state, "play", bench::LoadByName("Runner_Play"));
 }
-BENCHMARK(BM_RunnerPlayFrames)->Unit(benchmark::kMillisecond)->Iterations(kFramesPerBlock * kBlocks);
+BENCHMARK(BM_RunnerPlayFrames)->Unit(benchmark::kMillisecond)->Iterations(bench::kFramesAgainstEmpty);
 
 // One iteration: a fresh run of 120 game seconds at 80 frames a second.
 void BM_RunnerHeadlessRun(benchmark::State& state) {

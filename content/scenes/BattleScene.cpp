@@ -62,6 +62,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -748,15 +749,15 @@ Hud BuildHud(fw::Engine& e, const PlayerParts& player) {
   // One row a key: the keys at the left, what they do beside them.
   fw::GameObject& keyRows = kit::Fill(e, keys, "Text", 18.0f);
   constexpr const char* kKeyRows[] = {"steer", "attack", "growl", "run", "skill", "menu"};
-  constexpr float kKeyRowHeight = (250.0f - 36.0f) / 6.0f;
-  for (int i = 0; i < 6; ++i) {
-    const std::string row = std::string("battle.keys.") + kKeyRows[i];
-    const float y = i * kKeyRowHeight;
-    KeyedCaption(e, keyRows, "Keys_" + std::string(kKeyRows[i]), row, {0.0f, 0.0f}, {250.0f, kKeyRowHeight},
-                 {0.0f, y}, 24.0f, kit::kInk, fw::TextAnchor::MiddleLeft)
+  constexpr float kKeyRowHeight = (250.0f - 36.0f) / static_cast<float>(std::size(kKeyRows));
+  for (size_t i = 0; i < std::size(kKeyRows); ++i) {
+    const std::string name = kKeyRows[i], row = "battle.keys." + name;
+    const float y = static_cast<float>(i) * kKeyRowHeight;
+    KeyedCaption(e, keyRows, "Keys_" + name, row, {0.0f, 0.0f}, {250.0f, kKeyRowHeight}, {0.0f, y}, 24.0f, kit::kInk,
+                 fw::TextAnchor::MiddleLeft)
         .effect = fw::TextEffect::None;
-    KeyedCaption(e, keyRows, "Does_" + std::string(kKeyRows[i]), row + ".does", {0.0f, 0.0f},
-                 {260.0f, kKeyRowHeight}, {264.0f, y}, 24.0f, kit::kInk, fw::TextAnchor::MiddleLeft)
+    KeyedCaption(e, keyRows, "Does_" + name, row + ".does", {0.0f, 0.0f}, {260.0f, kKeyRowHeight}, {264.0f, y}, 24.0f,
+                 kit::kInk, fw::TextAnchor::MiddleLeft)
         .effect = fw::TextEffect::None;
   }
   fw::Button& closeButton = Centred(kit::TextButton(e, menuPanel, "MenuCloseButton", {0.5f, 1.0f}, {230.0f, 74.0f},

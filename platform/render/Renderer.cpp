@@ -788,22 +788,17 @@ struct Renderer::Impl {
     glUniform3fv(l.fogParams, 1, glm::value_ptr(f.fogParams));
   }
 
-  // Builds variant `v` the first time it is asked for and gives it this frame's values and `camera`'s;
-  // false when it cannot be built.
-  bool EnsureLit(int v, const glm::mat4& viewProj, glm::vec3 eye) {
-    if (litBuilt[v]) return true;
-    if (litFailed[v]) return false;
+  // Builds variant `v` the first time it is asked for and gives it this frame's values (the camera's follow
+  // with every built variant's); one that cannot be built is reported once and stays unbuilt.
+  void EnsureLit(int v) {
+    if (litBuilt[v] || litFailed[v]) return;
     std::string error;
     if (!BuildLit(v, error)) {
       litFailed[v] = true;
       LogError("render", "renderer: " + error);
-      return false;
+      return;
     }
     SetLitFrameUniforms(v);
-    glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
-    litCurrent = -1;
-    return true;
   }
 
   void SetFrameUniforms(const RenderFrame& frame, const ShadowSetup& shadow) {
@@ -1161,14 +1156,14 @@ struct Renderer::Impl {
     });
     std::sort(transparent.begin(), transparent.end(), [](const Entry& a, const Entry& b) { return a.distance > b.distance; });
 
+    for (const std::vector<Entry>* list : {&opaque, &transparent})
+      for (const Entry& e : *list) EnsureLit(LitVariant(e.item->material, e.inShadowBox));
     for (int v = 0; v < kLitVariants; ++v) {
       if (!litBuilt[v]) continue;
       litVariants[v].Use();
       glUniformMatrix4fv(litLoc[v].viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
       glUniform3fv(litLoc[v].cameraPos, 1, glm::value_ptr(eye));
     }
-    for (const std::vector<Entry>* list : {&opaque, &transparent})
-      for (const Entry& e : *list) EnsureLit(LitVariant(e.item->material, e.inShadowBox), viewProj, eye);
     litCurrent = -1;
     for (size_t i = 0; i < opaque.size(); ++i) {
       DrawLit(frame, opaque[i], stats);

@@ -309,10 +309,9 @@ TEST_F(PhysicsTest, RaysFollowAColliderMovedThroughAnyAncestorOrANewParent) {
 // A static collider whose settings change is rebuilt at the next step, for each class of volume: a box grows, a
 // sphere and a capsule widen, a mesh collider is given a nearer wall, and each is met where it now is.
 TEST_F(PhysicsTest, AStaticColliderWhoseShapeChangesIsMetAtItsNewShapeAfterTheNextStep) {
-  // A wall across the ray at x = `x`: two triangles in the plane, facing both ways.
-  auto wall = [](float x, std::vector<glm::vec3>* positions, std::vector<uint32_t>* indices) {
-    *positions = {{x, -2, -2}, {x, 2, -2}, {x, 2, 2}, {x, -2, 2}};
-    *indices = {0, 1, 2, 0, 2, 3};
+  // Gives the mesh collider a wall across the ray at x = `x`: two triangles in the plane, facing both ways.
+  auto wall = [](MeshCollider& collider, float x) {
+    collider.SetMesh({{x, -2, -2}, {x, 2, -2}, {x, 2, 2}, {x, -2, 2}}, {0, 1, 2, 0, 2, 3});
   };
   struct Case {
     const char* what;
@@ -326,20 +325,8 @@ TEST_F(PhysicsTest, AStaticColliderWhoseShapeChangesIsMetAtItsNewShapeAfterTheNe
        [](GameObject& o) { o.GetComponent<SphereCollider>()->radius = 2.0f; }, 4.5f, 3.0f},
       {"capsule", [](GameObject& o) { o.AddComponent<CapsuleCollider>(); },
        [](GameObject& o) { o.GetComponent<CapsuleCollider>()->radius = 0.75f; }, 4.5f, 4.25f},
-      {"mesh",
-       [&](GameObject& o) {
-         std::vector<glm::vec3> positions;
-         std::vector<uint32_t> indices;
-         wall(0.0f, &positions, &indices);
-         o.AddComponent<MeshCollider>().SetMesh(positions, indices);
-       },
-       [&](GameObject& o) {
-         std::vector<glm::vec3> positions;
-         std::vector<uint32_t> indices;
-         wall(-2.0f, &positions, &indices);
-         o.GetComponent<MeshCollider>()->SetMesh(positions, indices);
-       },
-       5.0f, 3.0f},
+      {"mesh", [&](GameObject& o) { wall(o.AddComponent<MeshCollider>(), 0.0f); },
+       [&](GameObject& o) { wall(*o.GetComponent<MeshCollider>(), -2.0f); }, 5.0f, 3.0f},
   };
   // Each on its own lane, 10 apart in z.
   float z = 0.0f;

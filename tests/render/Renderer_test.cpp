@@ -81,6 +81,24 @@ protected:
     return s ? glm::vec2(*s) : glm::vec2(0.0f);
   }
 
+  // How many channels of two pictures of one size differ by more than `tolerance`.
+  static size_t Differing(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int tolerance) {
+    size_t differing = 0;
+    for (size_t i = 0; i < a.size(); ++i) differing += std::abs(int(a[i]) - int(b[i])) > tolerance;
+    return differing;
+  }
+
+  // A frame of one camera five metres in front of the origin, looking at it over a black background.
+  static fw::RenderFrame FacingOriginFrame() {
+    fw::RenderFrame frame;
+    fw::CameraView cam;
+    cam.clear = fw::ClearMode::Colour;
+    cam.clearColour = {0, 0, 0, 1};
+    cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
+    frame.cameras = {cam};
+    return frame;
+  }
+
   // The demo's light over a flat 30 m receiver that casts nothing, seen from high above; the demo's own draws
   // are left out. `flat` gets the receiver's mesh, for the test to destroy.
   static fw::RenderFrame FlatGroundFrame(fenwold_demo::DemoScene& scene, fw::MeshId* flat) {
@@ -575,12 +593,7 @@ TEST_F(RendererTest, InterfaceQuadsShownTexelForPixelStaySharp) {
 }
 
 TEST_F(RendererTest, DestroyedIdsDrawNothingEvenWhenTheirSlotIsReused) {
-  fw::RenderFrame frame;
-  fw::CameraView cam;
-  cam.clear = fw::ClearMode::Colour;
-  cam.clearColour = {0, 0, 0, 1};
-  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
-  frame.cameras = {cam};
+  fw::RenderFrame frame = FacingOriginFrame();
   fw::DrawItem item;
   item.mesh = renderer_->CreateMesh(fw::MeshBuilder::Box(glm::vec3(2.0f)));
   item.material.unlit = true;
@@ -738,10 +751,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
     Draw(frame);
     EXPECT_EQ(renderer_->Stats().interfaceOccluders, 2) << "the panel's wide and tall parts";
     EXPECT_GT(renderer_->Stats().culled, culled) << "the crate, wholly under the panel, is left out";
-    int differing = 0;
-    for (size_t i = 0; i < pixels_.size(); ++i)
-      if (std::abs(int(pixels_[i]) - int(reference[i])) > 1) ++differing;
-    EXPECT_EQ(differing, 0) << "at world scale " << worldScale;
+    EXPECT_EQ(Differing(pixels_, reference, 1), 0u) << "at world scale " << worldScale;
   }
   renderer_->SetWorldScale(fw::Renderer::kDefaultWorldScale);
   renderer_->DestroyTexture(panelTexture);
@@ -750,12 +760,7 @@ TEST_F(RendererTest, AnOpaquePanelHidesWhatIsBeneathWithoutChangingThePicture) {
 // A scrolling surface: the material's texture offset moves the picture across the mesh, wrapping round a
 // repeating texture, and only its fraction counts (a clock-driven offset grows without bound).
 TEST_F(RendererTest, ATextureOffsetScrollsTheTextureAndWrapsRound) {
-  fw::RenderFrame frame;
-  fw::CameraView cam;
-  cam.clear = fw::ClearMode::Colour;
-  cam.clearColour = {0, 0, 0, 1};
-  cam.view = fw::LookAtView({0, 0, 5}, {0, 0, 0});
-  frame.cameras = {cam};
+  fw::RenderFrame frame = FacingOriginFrame();
   const std::vector<uint8_t> halves{255, 0, 0, 255, 0, 255, 0, 255}; // a red texel, a green texel
   fw::TextureDef def;
   def.linear = false;
@@ -813,8 +818,6 @@ TEST_F(RendererTest, AVariantBuiltDuringAFrameDrawsItLikeTheNextFrame) {
   };
   const std::vector<uint8_t> first = picture(), second = picture();
   ASSERT_EQ(first.size(), second.size());
-  size_t differing = 0;
-  for (size_t i = 0; i < first.size(); ++i) differing += std::abs(int(first[i]) - int(second[i])) > 2;
-  EXPECT_EQ(differing, 0u) << "the first frame's lit draws differ from the second's";
+  EXPECT_EQ(Differing(first, second, 2), 0u) << "the first frame's lit draws differ from the second's";
   EXPECT_GT(fresh->Stats().triangles, 1000);
 }
